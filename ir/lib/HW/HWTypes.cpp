@@ -1,0 +1,209 @@
+//===- HWTypes.cpp - hw dialect types ---------------------------------------===//
+//
+// Custom syntax and verifiers of the hw types:
+//   !hw.array<4xi8>, !hw.uarray<3x!hw.array<2xi1>>, !hw.struct<a: i8, b: i1>.
+//
+//===----------------------------------------------------------------------===//
+
+#include "ir/HW/HWTypes.h"
+#include "ir/HW/HWDialect.h"
+
+#include "mlir/IR/Builders.h"
+#include "mlir/IR/DialectImplementation.h"
+#include "llvm/ADT/SmallSet.h"
+#include "llvm/ADT/TypeSwitch.h"
+
+using namespace mlir;
+using namespace trelvo::hw;
+
+#define GET_TYPEDEF_CLASSES
+#include "ir/HW/HWTypes.cpp.inc"
+
+void HWDialect::registerTypes() {
+  addTypes<
+#define GET_TYPEDEF_LIST
+#include "ir/HW/HWTypes.cpp.inc"
+      >();
+}
+
+Type trelvo::hw::getCanonicalType(Type type) {
+  while (auto alias = dyn_cast<TypeAliasType>(type))
+    type = alias.getInnerType();
+  return type;
+}
+
+Type TypeAliasType::getCanonicalType() const {
+  return trelvo::hw::getCanonicalType(getInnerType());
+}
+
+bool trelvo::hw::isHWValueType(Type type) {
+  type = getCanonicalType(type);
+  if (auto intType = dyn_cast<IntegerType>(type))
+    return intType.isSignless();
+  if (auto array = dyn_cast<ArrayType>(type))
+    return isHWValueType(array.getElementType());
+  if (auto array = dyn_cast<UnpackedArrayType>(type))
+    return isHWValueType(array.getElementType());
+  if (auto structType = dyn_cast<StructType>(type))
+    return llvm::all_of(structType.getElements(),
+                        [](auto field) { return isHWValueType(field.type); });
+  return false;
+}
+
+int64_t trelvo::hw::getBitWidth(Type type) {
+  type = getCanonicalType(type);
+  if (auto intType = dyn_cast<IntegerType>(type))
+    return intType.getWidth();
+  auto arrayWidth = [](Type element, uint64_t count) -> int64_t {
+    int64_t width = getBitWidth(element);
+    return width < 0 ? -1 : width * static_cast<int64_t>(count);
+  };
+  if (auto array = dyn_cast<ArrayType>(type))
+    return arrayWidth(array.getElementType(), array.getNumElements());
+  if (auto array = dyn_cast<UnpackedArrayType>(type))
+    return arrayWidth(array.getElementType(), array.getNumElements());
+  if (auto structType = dyn_cast<StructType>(type)) {
+    int64_t total = 0;
+    for (auto field : structType.getElements()) {
+      int64_t width = getBitWidth(field.type);
+      if (width < 0)
+        return -1;
+      total += width;
+    }
+    return total;
+  }
+  return -1;
+}
+
+//===----------------------------------------------------------------------===//
+// Arrays
+//===----------------------------------------------------------------------===//
+
+/// Parses `<N x T>`; the `x` is lexed as part of the dimension list.
+static LogicalResult parseArrayBody(AsmParser &parser, Type &elementType,
+                                    uint64_t &numElements) {
+  SmallVector<int64_t, 1> dims;
+  if (parser.parseLess() ||
+      parser.parseDimensionList(dims, /*allowDynamic=*/false,
+                                /*withTrailingX=*/true) ||
+      parser.parseType(elementType) || parser.parseGreater())
+    return failure();
+  if (dims.size() != 1)
+    return parser.emitError(parser.getNameLoc(),
+                            "expected exactly one array dimension");
+  numElements = dims.front();
+  return success();
+}
+
+Type ArrayType::parse(AsmParser &parser) {
+  Type elementType;
+  uint64_t numElements;
+  if (failed(parseArrayBody(parser, elementType, numElements)))
+    return {};
+  return getChecked([&] { return parser.emitError(parser.getNameLoc()); },
+                    parser.getContext(), elementType, numElements);
+}
+
+void ArrayType::print(AsmPrinter &printer) const {
+  printer << '<' << getNumElements() << 'x' << getElementType() << '>';
+}
+
+LogicalResult ArrayType::verify(function_ref<InFlightDiagnostic()> emitError,
+                                Type elementType, uint64_t) {
+  if (!isHWValueType(elementType))
+    return emitError() << "array element type must be a hardware value type, "
+                          "got "
+                       << elementType;
+  return success();
+}
+
+Type UnpackedArrayType::parse(AsmParser &parser) {
+  Type elementType;
+  uint64_t numElements;
+  if (failed(parseArrayBody(parser, elementType, numElements)))
+    return {};
+  return getChecked([&] { return parser.emitError(parser.getNameLoc()); },
+                    parser.getContext(), elementType, numElements);
+}
+
+void UnpackedArrayType::print(AsmPrinter &printer) const {
+  printer << '<' << getNumElements() << 'x' << getElementType() << '>';
+}
+
+LogicalResult
+UnpackedArrayType::verify(function_ref<InFlightDiagnostic()> emitError,
+                          Type elementType, uint64_t) {
+  if (!isHWValueType(elementType))
+    return emitError() << "unpacked array element type must be a hardware "
+                          "value type, got "
+                       << elementType;
+  return success();
+}
+
+//===----------------------------------------------------------------------===//
+// Structs
+//===----------------------------------------------------------------------===//
+
+Type StructType::parse(AsmParser &parser) {
+  SmallVector<FieldInfo, 4> fields;
+  auto parseField = [&]() -> ParseResult {
+    std::string name;
+    Type type;
+    if (parser.parseKeywordOrString(&name) || parser.parseColon() ||
+        parser.parseType(type))
+      return failure();
+    fields.push_back({StringAttr::get(parser.getContext(), name), type});
+    return success();
+  };
+  if (parser.parseCommaSeparatedList(AsmParser::Delimiter::LessGreater,
+                                     parseField))
+    return {};
+  return getChecked([&] { return parser.emitError(parser.getNameLoc()); },
+                    parser.getContext(), fields);
+}
+
+void StructType::print(AsmPrinter &printer) const {
+  printer << '<';
+  llvm::interleaveComma(getElements(), printer, [&](const FieldInfo &field) {
+    printer.printKeywordOrString(field.name.getValue());
+    printer << ": " << field.type;
+  });
+  printer << '>';
+}
+
+LogicalResult StructType::verify(function_ref<InFlightDiagnostic()> emitError,
+                                 ArrayRef<FieldInfo> elements) {
+  llvm::SmallDenseSet<StringAttr, 8> names;
+  for (const FieldInfo &field : elements) {
+    if (!field.name || field.name.getValue().empty())
+      return emitError() << "struct field names must not be empty";
+    if (!names.insert(field.name).second)
+      return emitError() << "duplicate struct field '" << field.name.getValue()
+                         << "'";
+    if (!isHWValueType(field.type))
+      return emitError() << "struct field '" << field.name.getValue()
+                         << "' must have a hardware value type, got "
+                         << field.type;
+  }
+  return success();
+}
+
+std::optional<unsigned> StructType::getFieldIndex(StringRef name) const {
+  for (auto [index, field] : llvm::enumerate(getElements()))
+    if (field.name.getValue() == name)
+      return index;
+  return std::nullopt;
+}
+
+std::optional<unsigned> StructType::getFieldIndex(StringAttr name) const {
+  for (auto [index, field] : llvm::enumerate(getElements()))
+    if (field.name == name)
+      return index;
+  return std::nullopt;
+}
+
+Type StructType::getFieldType(StringRef name) const {
+  if (auto index = getFieldIndex(name))
+    return getElements()[*index].type;
+  return {};
+}

@@ -1,0 +1,1 @@
+//===- LoweringOptions.cpp - emission options -------------------------------===//

@@ -1,0 +1,32 @@
+//===- HWCleanup.cpp - block merging cleanup ----------------------------------------===//
+//
+// Not built yet: the pass reports that on its anchor and fails, so that a
+// pipeline never silently skips it.
+//
+//===----------------------------------------------------------------------===//
+
+#include "SVTransforms/Passes.h"
+
+#include "ir/HW/HWOps.h"
+#include "ir/SV/SVDialect.h"
+#include "ir/Emit/EmitOps.h"
+
+namespace trelvo::sv {
+#define GEN_PASS_DEF_HWCLEANUP
+#include "SVTransforms/Passes.h.inc"
+} // namespace trelvo::sv
+
+using namespace mlir;
+using namespace trelvo;
+
+namespace {
+struct HWCleanupPass : public sv::impl::HWCleanupBase<HWCleanupPass> {
+  using Base::Base;
+
+  void runOnOperation() override {
+    getOperation()->emitError()
+        << "pass '" << getArgument() << "' is not implemented yet";
+    signalPassFailure();
+  }
+};
+} // namespace

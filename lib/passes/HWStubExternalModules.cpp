@@ -1,0 +1,32 @@
+//===- HWStubExternalModules.cpp - external module stubs ----------------------------------------===//
+//
+// Not built yet: the pass reports that on its anchor and fails, so that a
+// pipeline never silently skips it.
+//
+//===----------------------------------------------------------------------===//
+
+#include "SVTransforms/Passes.h"
+
+#include "ir/HW/HWOps.h"
+#include "ir/SV/SVDialect.h"
+#include "ir/Emit/EmitOps.h"
+
+namespace trelvo::sv {
+#define GEN_PASS_DEF_HWSTUBEXTERNALMODULES
+#include "SVTransforms/Passes.h.inc"
+} // namespace trelvo::sv
+
+using namespace mlir;
+using namespace trelvo;
+
+namespace {
+struct HWStubExternalModulesPass : public sv::impl::HWStubExternalModulesBase<HWStubExternalModulesPass> {
+  using Base::Base;
+
+  void runOnOperation() override {
+    getOperation()->emitError()
+        << "pass '" << getArgument() << "' is not implemented yet";
+    signalPassFailure();
+  }
+};
+} // namespace

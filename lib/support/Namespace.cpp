@@ -1,0 +1,3 @@
+//===- Namespace.cpp - fresh name generation --------------------------------===//
+
+#include "Namespace.h"

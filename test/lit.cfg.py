@@ -1,0 +1,28 @@
+# -*- Python -*-
+# lit configuration of the SVTransforms tests: the IR layer's round-trip and
+# verifier tests under IR/, one folder per pass under Passes/.
+
+import os
+import shutil
+
+import lit.formats
+from lit.llvm import llvm_config
+from lit.llvm.subst import ToolSubst
+
+config.name = "SVTransforms"
+config.test_format = lit.formats.ShTest(not llvm_config.use_lit_shell)
+config.suffixes = [".mlir", ".test"]
+config.excludes = ["Inputs", "CMakeLists.txt", "lit.cfg.py", "lit.site.cfg.py"]
+
+config.test_source_root = os.path.dirname(__file__)
+config.test_exec_root = os.path.join(config.svt_obj_root, "test")
+
+llvm_config.with_system_environment(["HOME", "TMPDIR"])
+llvm_config.use_default_substitutions()
+
+tool_dirs = [config.svt_tools_dir, config.llvm_tools_dir]
+llvm_config.add_tool_substitutions(["svt-opt"], tool_dirs)
+config.substitutions.append(("%python", shutil.which("python3") or "python3"))
+
+if shutil.which("iverilog") and shutil.which("vvp"):
+    config.available_features.add("iverilog")
