@@ -96,32 +96,19 @@ static Type getInOutElementType(Type type) {
 // Custom directives
 //===----------------------------------------------------------------------===//
 
-/// `[ "a", "b" ]`, an optional list of macro argument names.
-static ParseResult parseMacroArgs(OpAsmParser &parser, ArrayAttr &args) {
-  if (failed(parser.parseOptionalLSquare()))
-    return success();
-  SmallVector<Attribute> names;
-  if (failed(parser.parseOptionalRSquare())) {
-    if (parser.parseCommaSeparatedList([&]() -> ParseResult {
-          std::string name;
-          if (parser.parseString(&name))
-            return failure();
-          names.push_back(parser.getBuilder().getStringAttr(name));
-          return success();
-        }) ||
-        parser.parseRSquare())
-      return failure();
-  }
-  args = parser.getBuilder().getArrayAttr(names);
+/// An event control edge as a bare keyword.
+static ParseResult parseEventControl(OpAsmParser &parser,
+                                     EventControlAttr &attr) {
+  EventControl event;
+  if (parseEventControl(parser, event))
+    return failure();
+  attr = EventControlAttr::get(parser.getContext(), event);
   return success();
 }
 
-static void printMacroArgs(OpAsmPrinter &p, Operation *, ArrayAttr args) {
-  if (!args)
-    return;
-  p << "[";
-  llvm::interleaveComma(args, p, [&](Attribute arg) { p << arg; });
-  p << "]";
+static void printEventControl(OpAsmPrinter &p, Operation *,
+                              EventControlAttr attr) {
+  p << stringifyEventControl(attr.getValue());
 }
 
 /// The type of an assignment: the source type, from which the destination
@@ -252,6 +239,52 @@ LogicalResult IndexedPartSelectInOutOp::verify() {
 //===----------------------------------------------------------------------===//
 // MacroDeclOp
 //===----------------------------------------------------------------------===//
+
+ParseResult MacroDeclOp::parse(OpAsmParser &parser, OperationState &result) {
+  auto &props = result.getOrAddProperties<Properties>();
+  if (parser.parseSymbolName(props.sym_name))
+    return failure();
+  if (succeeded(parser.parseOptionalLSquare())) {
+    SmallVector<Attribute> names;
+    if (failed(parser.parseOptionalRSquare())) {
+      if (parser.parseCommaSeparatedList([&]() -> ParseResult {
+            std::string name;
+            if (parser.parseString(&name))
+              return failure();
+            names.push_back(parser.getBuilder().getStringAttr(name));
+            return success();
+          }) ||
+          parser.parseRSquare())
+        return failure();
+    }
+    props.args = parser.getBuilder().getArrayAttr(names);
+  }
+  if (succeeded(parser.parseOptionalLParen())) {
+    std::string name;
+    if (parser.parseString(&name) || parser.parseRParen())
+      return failure();
+    props.verilogName = parser.getBuilder().getStringAttr(name);
+  }
+  return parser.parseOptionalAttrDict(result.attributes);
+}
+
+void MacroDeclOp::print(OpAsmPrinter &p) {
+  p << " ";
+  p.printSymbolName(getSymName());
+  if (auto args = getArgsAttr()) {
+    p << "[";
+    llvm::interleaveComma(args, p, [&](Attribute arg) { p << arg; });
+    p << "]";
+  }
+  if (auto name = getVerilogNameAttr()) {
+    p << " (";
+    p.printAttributeWithoutType(name);
+    p << ")";
+  }
+  p.printOptionalAttrDict((*this)->getAttrs(),
+                          {getSymNameAttrName(), getArgsAttrName(),
+                           getVerilogNameAttrName()});
+}
 
 LogicalResult MacroDeclOp::verify() {
   if (getSymName().empty())

@@ -91,9 +91,7 @@ def MacroDeclOp : SVOp<"macro.decl", [Symbol]> {
   let arguments = (ins SymbolNameAttr:$sym_name,
                        OptionalAttr<StrArrayAttr>:$args,
                        OptionalAttr<StrAttr>:$verilogName);
-  let assemblyFormat = [{
-    $sym_name custom<MacroArgs>($args) (`(` $verilogName^ `)`)? attr-dict
-  }];
+  let hasCustomAssemblyFormat = 1;
   let hasVerifier = 1;
   let extraClassDeclaration = [{
     /// The name the macro has in Verilog: the Verilog name when there is one,
@@ -338,8 +336,8 @@ class PropertyAssertLikeOp<string mnemonic>
                        OptionalAttr<EventControlAttr>:$event,
                        OptionalAttr<StrAttr>:$label);
   let assemblyFormat = [{
-    $property (`on` $event^ $clock)? (`enable` $enable^)?
-    (`label` $label^)? attr-dict `:` type($property)
+    $property (`on` custom<EventControl>($event)^ $clock)?
+    (`enable` $enable^)? (`label` $label^)? attr-dict `:` type($property)
   }];
   let hasVerifier = 1;
   let builders = [
@@ -365,7 +363,8 @@ class ConcurrentAssertLikeOp<string mnemonic> : SVOp<mnemonic> {
   let arguments = (ins EventControlAttr:$event, I1:$clock, I1:$property,
                        OptionalAttr<StrAttr>:$label);
   let assemblyFormat = [{
-    $event $clock `,` $property (`label` $label^)? attr-dict `:`
+    custom<EventControl>($event) $clock `,` $property (`label` $label^)?
+    attr-dict `:`
     type($property)
   }];
 }
@@ -395,7 +394,7 @@ def VerbatimOp : SVOp<"verbatim"> {
   let arguments = (ins StrAttr:$text, Variadic<AnyType>:$substitutions,
                        OptionalAttr<ArrayAttr>:$symbols);
   let assemblyFormat = [{
-    $text (`(` $substitutions^ `)` `:` type($substitutions))? attr-dict
+    $text (` ` `(` $substitutions^ `)` `:` type($substitutions))? attr-dict
   }];
   let hasVerifier = 1;
   let skipDefaultBuilders = 1;
