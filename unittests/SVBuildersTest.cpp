@@ -318,6 +318,21 @@ TEST_F(SVBuildersTest, ValueAndStatementBuilders) {
   EXPECT_EQ(clocked.getODSOperands(1).size(), 1u);
   EXPECT_TRUE(clocked.getODSOperands(2).empty());
 
+  // Moving a clocked assertion into an always block on its clock.
+  std::optional<EventControl> event = clocked.getEvent();
+  ASSERT_TRUE(event);
+  auto always = AlwaysOp::create(
+      builder, clocked.getLoc(), {*event}, {clocked.getClock()}, [&] {
+        CoverPropertyOp::create(builder, clocked.getLoc(),
+                                clocked.getProperty(), clocked.getEnable(),
+                                clocked.getLabelAttr());
+      });
+  clocked.erase();
+  ASSERT_EQ(always.getBodyBlock()->getOperations().size(), 1u);
+  auto moved = cast<CoverPropertyOp>(always.getBodyBlock()->front());
+  EXPECT_FALSE(moved.getEvent());
+  EXPECT_EQ(always.getEvent(0), EventControl::AtNegEdge);
+
   // The verbatim overloads.
   auto text = VerbatimOp::create(builder, loc(), "plain");
   EXPECT_EQ(text.getText(), "plain");
