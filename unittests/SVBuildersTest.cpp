@@ -1,4 +1,4 @@
-//===- SVBuildersTest.cpp - sv builder callbacks and case patterns ----------===//
+//===- SVBuildersTest.cpp - sv builder callbacks and case patterns --------===//
 //
 // The sv builders that take callbacks run them with the builder inside the
 // new bodies, in the documented order, and leave the builder where it was;
@@ -104,9 +104,9 @@ TEST_F(SVBuildersTest, IfDefElseExistsOnlyWithCallable) {
     bool giveElse;
     bool fillElse;
   };
-  for (Case c : {Case{"then only", false, false},
-                 Case{"empty else", true, false},
-                 Case{"filled else", true, true}}) {
+  for (Case c :
+       {Case{"then only", false, false}, Case{"empty else", true, false},
+        Case{"filled else", true, true}}) {
     SCOPED_TRACE(c.name);
     Operation *thenOp = nullptr, *elseOp = nullptr;
     std::function<void()> elseCtor;
@@ -170,8 +170,8 @@ TEST_F(SVBuildersTest, CaseCallsBackInOrderWithDefaultLast) {
     index = ConstantXOp::create(builder, loc(), builder.getIntegerType(2));
   }
   auto reg = RegOp::create(builder, loc(), builder.getI8Type(),
-                           builder.getStringAttr("casez_tmp"), StringAttr(),
-                           Value());
+                           builder.getStringAttr("casez_tmp"),
+                           hw::InnerSymAttr(), Value());
   Value value = ConstantXOp::create(builder, loc(), builder.getI8Type());
 
   const size_t numCases = 4;
@@ -203,7 +203,8 @@ TEST_F(SVBuildersTest, CaseCallsBackInOrderWithDefaultLast) {
   ArrayAttr patterns = caseOp.getCasePatterns();
   ASSERT_EQ(patterns.size(), numCases);
   for (int64_t k = 0; k != 3; ++k)
-    EXPECT_EQ(patterns[k], builder.getIntegerAttr(builder.getIntegerType(2), k));
+    EXPECT_EQ(patterns[k],
+              builder.getIntegerAttr(builder.getIntegerType(2), k));
   EXPECT_TRUE(isa<UnitAttr>(patterns[3]));
   EXPECT_TRUE(succeeded(verify(*module)));
 
@@ -217,9 +218,8 @@ TEST_F(SVBuildersTest, CaseCallsBackInOrderWithDefaultLast) {
                                                              &context);
                    });
   });
-  ScopedDiagnosticHandler silence(&context, [](Diagnostic &) {
-    return success();
-  });
+  ScopedDiagnosticHandler silence(&context,
+                                  [](Diagnostic &) { return success(); });
   EXPECT_TRUE(failed(verify(*module)));
 }
 
@@ -284,7 +284,7 @@ TEST_F(SVBuildersTest, ValueAndStatementBuilders) {
                  {builder.getStringAttr("b"), builder.getI1Type()}});
 
   auto mem = RegOp::create(builder, loc(), arrayType, StringAttr(),
-                           StringAttr(), Value());
+                           hw::InnerSymAttr(), Value());
   EXPECT_EQ(mem.getType(), hw::InOutType::get(arrayType));
   EXPECT_FALSE(mem.getNameAttr());
   Value index = ConstantXOp::create(builder, loc(), builder.getIntegerType(2));
@@ -293,8 +293,8 @@ TEST_F(SVBuildersTest, ValueAndStatementBuilders) {
   auto read = ReadInOutOp::create(builder, loc(), element);
   EXPECT_EQ(read.getType(), builder.getI8Type());
 
-  auto strct = WireOp::create(builder, loc(), structType,
-                              builder.getStringAttr("s"));
+  auto strct =
+      WireOp::create(builder, loc(), structType, builder.getStringAttr("s"));
   auto field = StructFieldInOutOp::create(builder, loc(), strct,
                                           builder.getStringAttr("b"));
   EXPECT_EQ(field.getType(), hw::InOutType::get(builder.getI1Type()));
@@ -312,8 +312,8 @@ TEST_F(SVBuildersTest, ValueAndStatementBuilders) {
   EXPECT_FALSE(unclocked.getEvent());
   EXPECT_FALSE(unclocked.getClock());
   EXPECT_EQ(unclocked.getEnable(), bit);
-  auto clocked = CoverPropertyOp::create(builder, loc(), EventControl::AtNegEdge,
-                                         bit, bit, Value(), StringAttr());
+  auto clocked = CoverPropertyOp::create(
+      builder, loc(), EventControl::AtNegEdge, bit, bit, Value(), StringAttr());
   EXPECT_EQ(clocked.getEvent(), EventControl::AtNegEdge);
   EXPECT_EQ(clocked.getODSOperands(1).size(), 1u);
   EXPECT_TRUE(clocked.getODSOperands(2).empty());
@@ -354,8 +354,8 @@ TEST_F(SVBuildersTest, ValueAndStatementBuilders) {
   text->setAttr("sv.attributes", builder.getArrayAttr({}));
   EXPECT_FALSE(hasSVAttributes(text));
 
-  MacroDeclOp::create(builder, loc(), builder.getStringAttr("Top"),
-                      ArrayAttr(), StringAttr());
+  MacroDeclOp::create(builder, loc(), builder.getStringAttr("Top"), ArrayAttr(),
+                      StringAttr());
   EXPECT_TRUE(succeeded(verify(*module)));
 }
 
