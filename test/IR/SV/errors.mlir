@@ -374,3 +374,16 @@ hw.module @DuplicateRegSymbol() {
   // expected-error @below {{'sv.reg' op redefines inner symbol}}
   %q = sv.reg sym @x : !hw.inout<i8>
 }
+
+// -----
+
+// Procedural bodies are ordered: a value must be defined before its use.
+hw.module @ProceduralUseBeforeDef() {
+  %r = sv.reg : !hw.inout<i8>
+  sv.initial {
+    // expected-error @below {{operand #1 does not dominate this use}}
+    sv.passign %r, %x : i8
+    // expected-note @below {{operand defined here}}
+    %x = sv.read_inout %r : !hw.inout<i8>
+  }
+}

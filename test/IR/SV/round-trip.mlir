@@ -209,6 +209,21 @@ hw.module @Conditional() {
   }
 }
 
+// A procedural body may use what the module body defines after it.
+// CHECK-LABEL: hw.module @LaterDefinitions
+// CHECK-NEXT: sv.always posedge %clk {
+// CHECK-NEXT:   sv.passign [[R:%.+]], [[X:%.+]] : i8
+// CHECK-NEXT: }
+// CHECK-NEXT: [[R]] = sv.reg : !hw.inout<i8>
+// CHECK-NEXT: [[X]] = sv.constantX : i8
+hw.module @LaterDefinitions(in %clk : i1) {
+  sv.always posedge %clk {
+    sv.passign %r, %x : i8
+  }
+  %r = sv.reg : !hw.inout<i8>
+  %x = sv.constantX : i8
+}
+
 // CHECK-LABEL: hw.module @Assertions(in %p : i1, in %clk : i1, in %en : i1)
 hw.module @Assertions(in %p : i1, in %clk : i1, in %en : i1) {
   // CHECK-NEXT: sv.assert_property [[P:%p]] on posedge [[CLK:%clk]] enable [[EN:%en]] label "lbl" : i1
