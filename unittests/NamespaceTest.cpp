@@ -8,6 +8,7 @@
 //===----------------------------------------------------------------------===//
 
 #include "support/Namespace.h"
+#include "ir/Dialects.h"
 
 #include "mlir/IR/BuiltinOps.h"
 #include "mlir/IR/MLIRContext.h"
@@ -28,7 +29,13 @@ namespace {
 /// operation that carries (or lacks) a symbol name.
 class NamespaceTest : public ::testing::Test {
 protected:
-  NamespaceTest() { context.allowUnregisteredDialects(); }
+  NamespaceTest() {
+    DialectRegistry registry;
+    trelvo::registerHardwareDialects(registry);
+    context.appendDialectRegistry(registry);
+    context.loadAllAvailableDialects();
+    context.allowUnregisteredDialects();
+  }
 
   OwningOpRef<ModuleOp> parse(llvm::StringRef source) {
     OwningOpRef<ModuleOp> module =
@@ -164,6 +171,43 @@ TEST_F(NamespaceTest, ResultsStayValidAndCopiesAreIndependent) {
   expectNames(ns, "keep", {"keep_1"});
   expectNames(ns, "fresh", {"fresh"});
   expectNames(copy, "fresh", {"fresh"});
+}
+
+TEST_F(NamespaceTest, InnerSymbolNamespaceKnowsTheModulesInnerSymbols) {
+  OwningOpRef<ModuleOp> design = parse(R"mlir(
+    sv.macro.decl @M
+    hw.module @Sub(in %a : i1) {
+      hw.instance "leaf" sym @subinst @Leaf() -> ()
+      hw.output
+    }
+    hw.module @Leaf() {
+      hw.output
+    }
+    hw.module @Top(in %a : i1) {
+      hw.instance "inst" sym @inst @Sub(a: %a : i1) -> ()
+      sv.ifdef @M {
+        hw.instance "deep" sym @deep @Leaf() -> ()
+      }
+      hw.output
+    }
+  )mlir");
+  ASSERT_TRUE(design);
+  Operation *top = design->lookupSymbol("Top");
+  ASSERT_TRUE(top);
+
+  hw::InnerSymbolNamespace ns(top);
+  // Inner symbols of Top are taken; those of Sub and module names are not.
+  expectNames(ns, "inst", {"inst_0", "inst_1"});
+  expectNames(ns, "deep", {"deep_0"});
+  expectNames(ns, "other", {"other", "other_0"});
+  expectNames(ns, "subinst", {"subinst"});
+  expectNames(ns, "Top", {"Top"});
+  expectNames(ns, "", {"_0"});
+
+  // Copies, as kept in a per-module cache, carry the names handed out.
+  hw::InnerSymbolNamespace copy = ns;
+  expectNames(copy, "inst", {"inst_2"});
+  expectNames(copy, "other", {"other_1"});
 }
 
 } // namespace

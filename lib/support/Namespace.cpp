@@ -10,6 +10,8 @@
 
 #include "Namespace.h"
 
+#include "ir/HW/InnerSymbolTable.h"
+
 #include "llvm/ADT/SmallString.h"
 
 using namespace mlir;
@@ -63,4 +65,12 @@ llvm::StringRef Namespace::newName(const llvm::Twine &name) {
   } while (suffixCounters.contains(buffer));
 
   return suffixCounters.try_emplace(buffer, 0).first->getKey();
+}
+
+void hw::InnerSymbolNamespace::add(Operation *module) {
+  (void)hw::InnerSymbolTable::walkSymbols(
+      module, [&](StringAttr name, const hw::InnerSymTarget &) {
+        record(name.getValue());
+        return success();
+      });
 }
