@@ -1,15 +1,34 @@
-//===- GeneratorCallout.cpp - generator callout ----------------------------------------===//
+//===- GeneratorCallout.cpp - Run generator programs for generated modules ===//
 //
-// Not built yet: the pass reports that on its anchor and fails, so that a
-// pipeline never silently skips it.
+// This pass hands each `hw.module.generated` of the chosen generator schema
+// to an outside generator program. The program receives the module's Verilog
+// name and the schema's required attributes on its command line; the first
+// line it prints names the files it produced. The generated module is then
+// replaced by a `hw.module.extern` with the same name and ports whose
+// "filenames" attribute holds that line. Problems are reported as errors on
+// the operation concerned and the pass goes on with the next module; it never
+// fails the pipeline.
 //
 //===----------------------------------------------------------------------===//
 
 #include "SVTransforms/Passes.h"
 
 #include "ir/HW/HWOps.h"
-#include "ir/SV/SVDialect.h"
-#include "ir/Emit/EmitOps.h"
+
+#include "mlir/IR/Builders.h"
+#include "mlir/IR/BuiltinAttributes.h"
+#include "llvm/ADT/STLExtras.h"
+#include "llvm/ADT/SmallString.h"
+#include "llvm/ADT/SmallVector.h"
+#include "llvm/ADT/StringExtras.h"
+#include "llvm/Support/FileSystem.h"
+#include "llvm/Support/MemoryBuffer.h"
+#include "llvm/Support/Path.h"
+#include "llvm/Support/Process.h"
+#include "llvm/Support/Program.h"
+
+#include <optional>
+#include <string>
 
 namespace trelvo::sv {
 #define GEN_PASS_DEF_HWGENERATORCALLOUTPASS
@@ -20,13 +39,145 @@ using namespace mlir;
 using namespace trelvo;
 
 namespace {
-struct HWGeneratorCalloutPass : public sv::impl::HWGeneratorCalloutPassBase<HWGeneratorCalloutPass> {
+struct HWGeneratorCalloutPass
+    : public sv::impl::HWGeneratorCalloutPassBase<HWGeneratorCalloutPass> {
   using Base::Base;
 
-  void runOnOperation() override {
-    getOperation()->emitError()
-        << "pass '" << getArgument() << "' is not implemented yet";
-    signalPassFailure();
-  }
+  void runOnOperation() override;
+
+private:
+  /// Runs the generator for one generated module and replaces the module by
+  /// an external module on success. Reports every problem on the module and
+  /// leaves it in place.
+  void processGenerated(hw::HWModuleGeneratedOp generatedOp,
+                        hw::HWGeneratorSchemaOp schema, StringRef programPath,
+                        ArrayRef<StringRef> argumentPieces);
 };
 } // namespace
+
+/// Returns the command-line text of a required attribute's value: integers as
+/// unsigned decimal of their zero-extended low 64 bits, strings unchanged.
+/// Returns std::nullopt for any other kind of attribute.
+static std::optional<std::string> getArgumentText(Attribute attr) {
+  if (auto intAttr = dyn_cast<IntegerAttr>(attr))
+    return llvm::utostr(intAttr.getValue().zextOrTrunc(64).getZExtValue());
+  if (auto strAttr = dyn_cast<StringAttr>(attr))
+    return strAttr.getValue().str();
+  return std::nullopt;
+}
+
+void HWGeneratorCalloutPass::processGenerated(
+    hw::HWModuleGeneratedOp generatedOp, hw::HWGeneratorSchemaOp schema,
+    StringRef programPath, ArrayRef<StringRef> argumentPieces) {
+  StringAttr verilogName = generatedOp.getVerilogModuleNameAttr();
+
+  // The argument strings are owned here; the program receives references.
+  SmallVector<std::string> arguments;
+  arguments.push_back(programPath.str());
+  for (StringRef piece : argumentPieces)
+    arguments.push_back(piece.str());
+  arguments.push_back("--moduleName");
+  arguments.push_back(verilogName.getValue().str());
+
+  for (auto name : schema.getRequiredAttrs().getAsRange<StringAttr>()) {
+    Attribute value = generatedOp->getAttr(name);
+    if (!value) {
+      generatedOp.emitError()
+          << "portname attribute " << name.getValue()
+          << " is missing on the rtl.module.generated operation.";
+      return;
+    }
+    std::optional<std::string> text = getArgumentText(value);
+    if (!text) {
+      generatedOp.emitError()
+          << "portname attribute " << name.getValue()
+          << " value specified on the rtl.module.generated operation is not "
+             "handled, only integer and string types supported.";
+      return;
+    }
+    arguments.push_back(("--" + name.getValue()).str());
+    arguments.push_back(std::move(*text));
+  }
+
+  // Create the output file in the temporary directory before the program
+  // runs, exclusively and accessible to its owner only, so that nobody else
+  // can create, link or read that path before or while the program writes
+  // to it. The file is kept after the run.
+  SmallString<128> model;
+  llvm::sys::path::system_temp_directory(/*erasedOnReboot=*/true, model);
+  llvm::sys::path::append(model, "generatorCalloutTemp-%%%%%%");
+  SmallString<128> outputPath;
+  int outputFD;
+  if (llvm::sys::fs::createUniqueFile(
+          model, outputFD, outputPath, llvm::sys::fs::OF_None,
+          llvm::sys::fs::owner_read | llvm::sys::fs::owner_write)) {
+    generatedOp.emitError("cannot generate a unique temporary file name");
+    return;
+  }
+  llvm::sys::Process::SafelyCloseFileDescriptor(outputFD);
+
+  SmallVector<StringRef> argumentRefs(arguments.begin(), arguments.end());
+  std::optional<StringRef> redirects[] = {std::nullopt, outputPath.str(),
+                                          std::nullopt};
+  int result = llvm::sys::ExecuteAndWait(programPath, argumentRefs,
+                                         /*Env=*/std::nullopt, redirects);
+  if (result != 0) {
+    generatedOp.emitError("execution of '" + programPath + "' failed");
+    return;
+  }
+
+  auto buffer = llvm::MemoryBuffer::getFile(outputPath, /*IsText=*/false,
+                                            /*RequiresNullTerminator=*/true,
+                                            /*IsVolatile=*/false);
+  if (!buffer) {
+    generatedOp.emitError("execution of '" + programPath +
+                          "' did not produce any output file named '" +
+                          outputPath + "'");
+    return;
+  }
+  StringRef fileNames = (*buffer)->getBuffer().split('\n').first;
+
+  OpBuilder builder(generatedOp);
+  auto externOp = hw::HWModuleExternOp::create(
+      builder, generatedOp.getLoc(), verilogName, generatedOp.getPortList(),
+      /*verilogName=*/StringRef(), /*parameters=*/ArrayAttr(),
+      /*attributes=*/{});
+  externOp->setAttr("filenames", builder.getStringAttr(fileNames));
+  generatedOp.erase();
+}
+
+void HWGeneratorCalloutPass::runOnOperation() {
+  ModuleOp root = getOperation();
+
+  SmallVector<StringRef> argumentPieces;
+  StringRef(generatorExecutableArguments)
+      .split(argumentPieces, ';', /*MaxSplit=*/-1, /*KeepEmpty=*/true);
+
+  StringRef programName = llvm::sys::path::filename(generatorExecutable);
+  StringRef programDir = llvm::sys::path::parent_path(generatorExecutable);
+
+  // Look in the program's own directory first, then on the search path. An
+  // empty name cannot be looked up at all and is reported as not found.
+  std::string programPath;
+  if (!programName.empty()) {
+    auto found = llvm::sys::findProgramByName(programName, {programDir});
+    if (!found)
+      found = llvm::sys::findProgramByName(programName);
+    if (found)
+      programPath = std::move(*found);
+  }
+  if (programPath.empty()) {
+    root.emitError() << "cannot find executable '" << programName
+                     << "' in path '" << programDir << "'";
+    return;
+  }
+
+  for (auto generatedOp :
+       llvm::make_early_inc_range(root.getOps<hw::HWModuleGeneratedOp>())) {
+    auto schema = dyn_cast_or_null<hw::HWGeneratorSchemaOp>(
+        generatedOp.getGeneratorKindOp());
+    if (!schema || schema.getDescriptor() != schemaName)
+      continue;
+    processGenerated(generatedOp, schema, programPath, argumentPieces);
+  }
+}
