@@ -336,7 +336,7 @@ def generate(seed, modules, size, stress):
     out.append("  hw.module.extern @Ext1(in a : i8, out y : i8) attributes {verilogName = \"ext_one\"}")
     out.append('  hw.generator.schema @Schema, "fifo_gen", ["WIDTH", "KIND"]')
     out.append("  hw.module.generated @Gen0, @Schema(in clk : i1, in d : i8, out q : i8) "
-               "attributes {WIDTH = 8 : i32, KIND = \"fifo\", verilogName = \"gen_fifo\"}")
+               "attributes {WIDTH = 8 : i32, KIND = \"fifo\"}")
 
     # Levels: module 0 is the top, then a tree whose depth grows with count.
     count = max(1, modules)
