@@ -4,8 +4,9 @@
 // to an outside generator program. The program receives the module's Verilog
 // name and the schema's required attributes on its command line; the first
 // line it prints names the files it produced. The generated module is then
-// replaced by a `hw.module.extern` with the same name and ports whose
-// "filenames" attribute holds that line. Problems are reported as errors on
+// replaced by a `hw.module.extern` named by that Verilog name, with the same
+// ports, whose "filenames" attribute holds that line; the references to the
+// generated module are renamed with it. Problems are reported as errors on
 // the operation concerned and the pass goes on with the next module; it never
 // fails the pipeline.
 //
@@ -17,6 +18,7 @@
 
 #include "mlir/IR/Builders.h"
 #include "mlir/IR/BuiltinAttributes.h"
+#include "mlir/IR/SymbolTable.h"
 #include "llvm/ADT/STLExtras.h"
 #include "llvm/ADT/SmallString.h"
 #include "llvm/ADT/SmallVector.h"
@@ -70,6 +72,17 @@ void HWGeneratorCalloutPass::processGenerated(
     hw::HWModuleGeneratedOp generatedOp, hw::HWGeneratorSchemaOp schema,
     StringRef programPath, ArrayRef<StringRef> argumentPieces) {
   StringAttr verilogName = generatedOp.getVerilogModuleNameAttr();
+
+  // The external module takes the Verilog name as its symbol, so that name
+  // must not belong to another operation of the design already.
+  Operation *design = generatedOp->getParentOp();
+  bool renamed = verilogName != generatedOp.getSymNameAttr();
+  if (renamed && SymbolTable::lookupSymbolIn(design, verilogName)) {
+    generatedOp.emitError()
+        << "cannot replace the generated module by an external module named '"
+        << verilogName.getValue() << "': the symbol is already defined";
+    return;
+  }
 
   // The argument strings are owned here; the program receives references.
   SmallVector<std::string> arguments;
@@ -136,6 +149,14 @@ void HWGeneratorCalloutPass::processGenerated(
     return;
   }
   StringRef fileNames = (*buffer)->getBuffer().split('\n').first;
+
+  // Instances and other references follow the module to its new symbol.
+  if (renamed &&
+      failed(SymbolTable::replaceAllSymbolUses(generatedOp, verilogName,
+                                               &design->getRegion(0)))) {
+    generatedOp.emitError() << "cannot rename the uses of the generated module";
+    return;
+  }
 
   OpBuilder builder(generatedOp);
   auto externOp = hw::HWModuleExternOp::create(
