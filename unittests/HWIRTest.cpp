@@ -1,4 +1,4 @@
-//===- HWIRTest.cpp - hw dialect C++ entry points ---------------------------===//
+//===- HWIRTest.cpp - hw dialect C++ entry points -------------------------===//
 //
 // The builders, port editing, folding hooks and queries of the hw dialect that
 // passes call and textual IR cannot reach: module creation with and without a
@@ -50,11 +50,11 @@ protected:
 
   /// Ports (in a : i8, out y : i8, inout io : i4, in b : i1).
   ModulePortInfo samplePorts() {
-    return ModulePortInfo({port("a", builder->getI8Type(), PortDirection::Input),
-                           port("y", builder->getI8Type(), PortDirection::Output),
-                           port("io", builder->getIntegerType(4),
-                                PortDirection::InOut),
-                           port("b", builder->getI1Type(), PortDirection::Input)});
+    return ModulePortInfo(
+        {port("a", builder->getI8Type(), PortDirection::Input),
+         port("y", builder->getI8Type(), PortDirection::Output),
+         port("io", builder->getIntegerType(4), PortDirection::InOut),
+         port("b", builder->getI1Type(), PortDirection::Input)});
   }
 
   static SmallVector<std::string> names(const ModulePortInfo &ports) {
@@ -71,8 +71,8 @@ protected:
 };
 
 TEST_F(HWIRTest, ModuleCreateEnsuresOperandlessTerminator) {
-  auto module = HWModuleOp::create(*builder, loc,
-                                   builder->getStringAttr("M"), samplePorts());
+  auto module = HWModuleOp::create(*builder, loc, builder->getStringAttr("M"),
+                                   samplePorts());
   Block *body = module.getBodyBlock();
   ASSERT_EQ(body->getOperations().size(), 1u);
   auto output = dyn_cast<OutputOp>(body->getTerminator());
@@ -105,9 +105,9 @@ TEST_F(HWIRTest, ModuleCreateEnsuresOperandlessTerminator) {
 }
 
 TEST_F(HWIRTest, ModuleCreateCarriesParametersAttributesAndComment) {
-  ArrayAttr params = builder->getArrayAttr({ParamDeclAttr::get(
-      builder->getStringAttr("W"), builder->getI32Type(),
-      builder->getI32IntegerAttr(8))});
+  ArrayAttr params = builder->getArrayAttr(
+      {ParamDeclAttr::get(builder->getStringAttr("W"), builder->getI32Type(),
+                          builder->getI32IntegerAttr(8))});
   NamedAttribute extra(builder->getStringAttr("hw.extra"),
                        builder->getUnitAttr());
   auto module = HWModuleOp::create(*builder, loc, builder->getStringAttr("M"),
@@ -121,8 +121,8 @@ TEST_F(HWIRTest, ModuleCreateCarriesParametersAttributesAndComment) {
 }
 
 TEST_F(HWIRTest, ModifyPortsOnModule) {
-  auto module = HWModuleOp::create(*builder, loc,
-                                   builder->getStringAttr("M"), samplePorts());
+  auto module = HWModuleOp::create(*builder, loc, builder->getStringAttr("M"),
+                                   samplePorts());
   Block *body = module.getBodyBlock();
   module.getOutputOp()->setOperands(body->getArgument(0));
   Value oldB = body->getArgument(2);
@@ -143,13 +143,14 @@ TEST_F(HWIRTest, ModifyPortsOnModule) {
                             eraseOutputs);
 
   ModulePortInfo ports = module.getPortList();
-  EXPECT_EQ(names(ports), (SmallVector<std::string>{"first", "a", "o0", "b",
-                                                    "last", "o1"}));
+  EXPECT_EQ(names(ports),
+            (SmallVector<std::string>{"first", "a", "o0", "b", "last", "o1"}));
   ASSERT_EQ(body->getNumArguments(), 4u);
   EXPECT_EQ(body->getArgument(0).getType(), builder->getI4Type());
   EXPECT_EQ(body->getArgument(1).getType(), builder->getI8Type());
   EXPECT_EQ(body->getArgument(2), oldB);
-  EXPECT_EQ(body->getArgument(3).getType(), InOutType::get(builder->getI2Type()));
+  EXPECT_EQ(body->getArgument(3).getType(),
+            InOutType::get(builder->getI2Type()));
   EXPECT_EQ(ports.at(4).argNum, 3u);
   EXPECT_EQ(ports.at(5).argNum, 1u);
 
@@ -163,9 +164,8 @@ TEST_F(HWIRTest, ModifyPortsOnModule) {
 }
 
 TEST_F(HWIRTest, ModifyPortsOnExternModule) {
-  auto module = HWModuleExternOp::create(*builder, loc,
-                                         builder->getStringAttr("E"),
-                                         samplePorts(), "e_verilog");
+  auto module = HWModuleExternOp::create(
+      *builder, loc, builder->getStringAttr("E"), samplePorts(), "e_verilog");
   EXPECT_EQ(module.getVerilogNameAttr(), builder->getStringAttr("e_verilog"));
   std::pair<unsigned, PortInfo> insertOutputs[] = {
       {1, port("z", builder->getI1Type(), PortDirection::Output)}};
@@ -178,16 +178,15 @@ TEST_F(HWIRTest, ModifyPortsOnExternModule) {
 }
 
 TEST_F(HWIRTest, InstanceFromModule) {
-  auto sub = HWModuleExternOp::create(*builder, loc,
-                                      builder->getStringAttr("Sub"),
-                                      samplePorts());
+  auto sub = HWModuleExternOp::create(
+      *builder, loc, builder->getStringAttr("Sub"), samplePorts());
   auto top2 = HWModuleOp::create(*builder, loc, builder->getStringAttr("Top"),
                                  samplePorts());
   Block *body = top2.getBodyBlock();
   builder->setInsertionPoint(top2.getOutputOp());
-  auto inst = InstanceOp::create(
-      *builder, loc, sub, "u0", body->getArguments(), {},
-      InnerSymAttr::get(builder->getStringAttr("u0")));
+  auto inst =
+      InstanceOp::create(*builder, loc, sub, "u0", body->getArguments(), {},
+                         InnerSymAttr::get(builder->getStringAttr("u0")));
   top2.getOutputOp()->setOperands(inst.getResults());
   EXPECT_EQ(inst.getInstanceName(), "u0");
   EXPECT_EQ(inst.getModuleName(), "Sub");
@@ -226,13 +225,13 @@ TEST_F(HWIRTest, ConstantsThroughCreateOrFold) {
   EXPECT_EQ(constant.getValue(), APInt(8, 200));
   EXPECT_EQ(c.getType(), builder->getI8Type());
 
-  Value zeroWidth = builder->createOrFold<ConstantOp>(loc, APInt(0, uint64_t(0)));
+  Value zeroWidth =
+      builder->createOrFold<ConstantOp>(loc, APInt(0, uint64_t(0)));
   ASSERT_TRUE(zeroWidth.getDefiningOp<ConstantOp>());
   EXPECT_EQ(zeroWidth.getType(), builder->getIntegerType(0));
 
-  auto fromAttr =
-      ConstantOp::create(*builder, loc, builder->getIntegerAttr(
-                                            builder->getI4Type(), 3));
+  auto fromAttr = ConstantOp::create(
+      *builder, loc, builder->getIntegerAttr(builder->getI4Type(), 3));
   EXPECT_EQ(fromAttr.getValue(), APInt(4, 3));
 
   auto *dialect = context.getLoadedDialect<HWDialect>();
@@ -242,10 +241,11 @@ TEST_F(HWIRTest, ConstantsThroughCreateOrFold) {
   ASSERT_TRUE(materialized && isa<ConstantOp>(materialized));
 
   Type arrayType = ArrayType::get(builder->getI4Type(), 2);
-  ArrayAttr fields = builder->getArrayAttr(
-      {builder->getIntegerAttr(builder->getI4Type(), 1),
-       builder->getIntegerAttr(builder->getI4Type(), 2)});
-  auto aggregate = AggregateConstantOp::create(*builder, loc, arrayType, fields);
+  ArrayAttr fields =
+      builder->getArrayAttr({builder->getIntegerAttr(builder->getI4Type(), 1),
+                             builder->getIntegerAttr(builder->getI4Type(), 2)});
+  auto aggregate =
+      AggregateConstantOp::create(*builder, loc, arrayType, fields);
   EXPECT_EQ(aggregate.getFields(), fields);
   EXPECT_TRUE(succeeded(verify(aggregate)));
   EXPECT_TRUE(isCombinational(aggregate));
@@ -254,8 +254,9 @@ TEST_F(HWIRTest, ConstantsThroughCreateOrFold) {
 
 TEST_F(HWIRTest, AccessorsInferTheirTypes) {
   auto alias = TypeAliasType::get(
-      &context, SymbolRefAttr::get(builder->getStringAttr("ns"),
-                                   {FlatSymbolRefAttr::get(&context, "a")}),
+      &context,
+      SymbolRefAttr::get(builder->getStringAttr("ns"),
+                         {FlatSymbolRefAttr::get(&context, "a")}),
       ArrayType::get(builder->getI8Type(), 3));
   auto structType = StructType::get(
       &context, {{builder->getStringAttr("p"), builder->getI1Type()},
@@ -275,10 +276,9 @@ TEST_F(HWIRTest, AccessorsInferTheirTypes) {
                                          builder->getStringAttr("q"));
   EXPECT_EQ(extract.getFieldIndex(), 1u);
   EXPECT_EQ(extract.getType(), builder->getI8Type());
-  auto inject = StructInjectOp::create(*builder, loc, body->getArgument(1),
-                                       builder->getStringAttr("p"),
-                                       ConstantOp::create(*builder, loc,
-                                                          APInt(1, 1)));
+  auto inject = StructInjectOp::create(
+      *builder, loc, body->getArgument(1), builder->getStringAttr("p"),
+      ConstantOp::create(*builder, loc, APInt(1, 1)));
   EXPECT_EQ(inject.getFieldIndex(), 0u);
 
   auto create = ArrayCreateOp::create(*builder, loc, ValueRange{get, extract});
@@ -306,11 +306,11 @@ TEST_F(HWIRTest, GeneratedModuleQueries) {
   auto it = ops.begin();
   HWModuleGeneratedOp named = *it++, plain = *it;
 
-  auto schema = dyn_cast_or_null<HWGeneratorSchemaOp>(named.getGeneratorKindOp());
+  auto schema =
+      dyn_cast_or_null<HWGeneratorSchemaOp>(named.getGeneratorKindOp());
   ASSERT_TRUE(schema);
   EXPECT_EQ(schema.getDescriptor(), "fifo_gen");
-  EXPECT_EQ(schema.getRequiredAttrs(),
-            builder->getStrArrayAttr({"WIDTH"}));
+  EXPECT_EQ(schema.getRequiredAttrs(), builder->getStrArrayAttr({"WIDTH"}));
   EXPECT_EQ(named.getVerilogModuleNameAttr().getValue(), "my_fifo");
   EXPECT_EQ(named.getPortList().size(), 2u);
   EXPECT_EQ(plain.getGeneratorKindOp(), nullptr);
@@ -324,9 +324,8 @@ TEST_F(HWIRTest, CombinationalOps) {
   EXPECT_TRUE(isCombinational(combOp));
   combOp->destroy();
 
-  auto sub = HWModuleExternOp::create(*builder, loc,
-                                      builder->getStringAttr("Sub"),
-                                      ModulePortInfo());
+  auto sub = HWModuleExternOp::create(
+      *builder, loc, builder->getStringAttr("Sub"), ModulePortInfo());
   auto inst = InstanceOp::create(*builder, loc, sub, "u", ValueRange());
   EXPECT_FALSE(isCombinational(inst));
   EXPECT_FALSE(isCombinational(sub));

@@ -1,4 +1,4 @@
-//===- HWOps.cpp - hw dialect operations ------------------------------------===//
+//===- HWOps.cpp - hw dialect operations ----------------------------------===//
 //
 // Builders, custom syntax, verifiers and folders of the hw operations. The
 // three module kinds share one port representation: parallel arrays of port
@@ -61,8 +61,7 @@ getPrintedAttrs(Operation *op, ArrayRef<NamedAttribute> extra = {}) {
 //===----------------------------------------------------------------------===//
 
 /// Rebuilds the port list of any module kind from its port attributes.
-template <typename OpTy>
-static ModulePortInfo buildPortList(OpTy op) {
+template <typename OpTy> static ModulePortInfo buildPortList(OpTy op) {
   ModulePortInfo ports;
   ArrayAttr names = op.getPortNames();
   ArrayAttr types = op.getPortTypes();
@@ -124,8 +123,7 @@ static void setPortAttrs(OpTy op, ArrayRef<PortInfo> ports) {
 }
 
 /// Checks the port and parameter attributes of any module kind.
-template <typename OpTy>
-static LogicalResult verifyPortAttrs(OpTy op) {
+template <typename OpTy> static LogicalResult verifyPortAttrs(OpTy op) {
   size_t numPorts = op.getPortNames().size();
   if (op.getPortTypes().size() != numPorts ||
       op.getPortDirs().size() != numPorts ||
@@ -277,9 +275,9 @@ static void printParameterList(OpAsmPrinter &printer, ArrayAttr parameters) {
 /// `args`, input and inout ports are written with their block argument:
 /// `in %a : i8`, or `in %x "name" : i8` when the port name differs from the
 /// argument's.
-static ParseResult
-parsePortList(OpAsmParser &parser, SmallVectorImpl<PortInfo> &ports,
-              SmallVectorImpl<OpAsmParser::Argument> *args) {
+static ParseResult parsePortList(OpAsmParser &parser,
+                                 SmallVectorImpl<PortInfo> &ports,
+                                 SmallVectorImpl<OpAsmParser::Argument> *args) {
   MLIRContext *context = parser.getContext();
   auto parsePort = [&]() -> ParseResult {
     SMLoc loc = parser.getCurrentLocation();
@@ -337,9 +335,7 @@ static void printPortList(OpAsmPrinter &printer, const ModulePortInfo &ports,
                           Block *body) {
   printer << '(';
   llvm::interleaveComma(ports, printer, [&](const PortInfo &port) {
-    printer << (port.isInput()    ? "in "
-                : port.isOutput() ? "out "
-                                  : "inout ");
+    printer << (port.isInput() ? "in " : port.isOutput() ? "out " : "inout ");
     if (body && !port.isOutput()) {
       std::string ssaName;
       llvm::raw_string_ostream os(ssaName);
@@ -401,9 +397,8 @@ void HWModuleOp::build(OpBuilder &builder, OperationState &state,
   region->push_back(body);
   for (const PortInfo &port : ports)
     if (!port.isOutput())
-      body->addArgument(getArgType(port), port.loc
-                                              ? Location(port.loc)
-                                              : builder.getUnknownLoc());
+      body->addArgument(getArgType(port), port.loc ? Location(port.loc)
+                                                   : builder.getUnknownLoc());
   if (shouldEnsureTerminator)
     HWModuleOp::ensureTerminator(*region, builder, state.location);
 }
@@ -484,9 +479,9 @@ LogicalResult HWModuleOp::verifyRegions() {
         auto [it, inserted] = defined.try_emplace(name, target.op);
         if (inserted)
           return success();
-        InFlightDiagnostic diag = target.op->emitOpError(
-                                      "redefines inner symbol '")
-                                  << name.getValue() << "'";
+        InFlightDiagnostic diag =
+            target.op->emitOpError("redefines inner symbol '")
+            << name.getValue() << "'";
         diag.attachNote(it->second->getLoc()) << "first defined here";
         return failure();
       });
@@ -548,8 +543,7 @@ void HWModuleExternOp::print(OpAsmPrinter &printer) {
   printParameterList(printer, getParameters());
   printPortList(printer, getPortList(), nullptr);
   printer.printOptionalAttrDictWithKeyword(getPrintedAttrs(
-      *this,
-      {NamedAttribute(getVerilogNameAttrName(), getVerilogNameAttr())}));
+      *this, {NamedAttribute(getVerilogNameAttrName(), getVerilogNameAttr())}));
 }
 
 LogicalResult HWModuleExternOp::verify() { return verifyPortAttrs(*this); }
@@ -622,8 +616,7 @@ void HWModuleGeneratedOp::print(OpAsmPrinter &printer) {
   printParameterList(printer, getParameters());
   printPortList(printer, getPortList(), nullptr);
   printer.printOptionalAttrDictWithKeyword(getPrintedAttrs(
-      *this,
-      {NamedAttribute(getVerilogNameAttrName(), getVerilogNameAttr())}));
+      *this, {NamedAttribute(getVerilogNameAttrName(), getVerilogNameAttr())}));
 }
 
 LogicalResult HWModuleGeneratedOp::verify() { return verifyPortAttrs(*this); }
@@ -777,13 +770,11 @@ void InstanceOp::print(OpAsmPrinter &printer) {
 
 LogicalResult InstanceOp::verify() {
   if (getArgNames().size() != getInputs().size())
-    return emitOpError("has ")
-           << getInputs().size() << " operands but " << getArgNames().size()
-           << " argument names";
+    return emitOpError("has ") << getInputs().size() << " operands but "
+                               << getArgNames().size() << " argument names";
   if (getResultNames().size() != getNumResults())
-    return emitOpError("has ")
-           << getNumResults() << " results but " << getResultNames().size()
-           << " result names";
+    return emitOpError("has ") << getNumResults() << " results but "
+                               << getResultNames().size() << " result names";
   llvm::StringSet<> paramNames;
   for (Attribute attr : getParameters()) {
     auto param = dyn_cast<ParamDeclAttr>(attr);
@@ -813,9 +804,8 @@ LogicalResult InstanceOp::verifySymbolUses(SymbolTableCollection &symbolTable) {
   SmallVector<PortInfo> outputs = ports.getOutputs();
   if (inputs.size() != getInputs().size())
     return emitOpError("has ")
-           << getInputs().size() << " operands but module '@"
-           << getModuleName() << "' has " << inputs.size()
-           << " input and inout ports";
+           << getInputs().size() << " operands but module '@" << getModuleName()
+           << "' has " << inputs.size() << " input and inout ports";
   if (outputs.size() != getNumResults())
     return emitOpError("has ")
            << getNumResults() << " results but module '@" << getModuleName()
@@ -876,9 +866,8 @@ LogicalResult OutputOp::verify() {
   SmallVector<PortInfo> outputs = module.getPortList().getOutputs();
   if (outputs.size() != getNumOperands())
     return emitOpError("returns ")
-           << getNumOperands() << " values but module '@"
-           << module.getSymName() << "' has " << outputs.size()
-           << " output ports";
+           << getNumOperands() << " values but module '@" << module.getSymName()
+           << "' has " << outputs.size() << " output ports";
   for (auto [port, value] : llvm::zip(outputs, getOutputs()))
     if (value.getType() != port.type)
       return emitOpError("returns ")
@@ -983,12 +972,10 @@ static LogicalResult verifyAggregateField(AggregateConstantOp op, Type type,
   if (auto intType = dyn_cast<IntegerType>(canonical)) {
     auto intAttr = dyn_cast<IntegerAttr>(field);
     if (!intAttr)
-      return op.emitOpError()
-             << path << " must be an integer of type " << type;
+      return op.emitOpError() << path << " must be an integer of type " << type;
     if (intAttr.getType() != intType)
-      return op.emitOpError()
-             << path << " has type " << intAttr.getType() << ", expected "
-             << intType;
+      return op.emitOpError() << path << " has type " << intAttr.getType()
+                              << ", expected " << intType;
     return success();
   }
 
@@ -1006,19 +993,18 @@ static LogicalResult verifyAggregateField(AggregateConstantOp op, Type type,
       elements.push_back(
           {element.type, path + "." + element.name.getValue().str()});
   } else {
-    return op.emitOpError() << path << " has type " << type
-                            << ", which cannot be a constant";
+    return op.emitOpError()
+           << path << " has type " << type << ", which cannot be a constant";
   }
 
   auto list = dyn_cast<ArrayAttr>(field);
   if (!list)
-    return op.emitOpError()
-           << path << " must be an array of " << elements.size()
-           << " fields for type " << type;
+    return op.emitOpError() << path << " must be an array of "
+                            << elements.size() << " fields for type " << type;
   if (list.size() != elements.size())
-    return op.emitOpError() << path << " has " << list.size()
-                            << " fields but type " << type << " has "
-                            << elements.size();
+    return op.emitOpError()
+           << path << " has " << list.size() << " fields but type " << type
+           << " has " << elements.size();
   for (auto [element, value] : llvm::zip(elements, list))
     if (failed(verifyAggregateField(op, element.first, value, element.second)))
       return failure();
@@ -1157,10 +1143,11 @@ LogicalResult ArrayConcatOp::verify() {
   return success();
 }
 
-LogicalResult ArrayGetOp::inferReturnTypes(
-    MLIRContext *, std::optional<Location> location, ValueRange operands,
-    DictionaryAttr, OpaqueProperties, RegionRange,
-    SmallVectorImpl<Type> &inferredReturnTypes) {
+LogicalResult
+ArrayGetOp::inferReturnTypes(MLIRContext *, std::optional<Location> location,
+                             ValueRange operands, DictionaryAttr,
+                             OpaqueProperties, RegionRange,
+                             SmallVectorImpl<Type> &inferredReturnTypes) {
   if (operands.empty())
     return failure();
   auto array = type_dyn_cast<ArrayType>(operands[0].getType());
@@ -1238,8 +1225,7 @@ LogicalResult ArraySliceOp::verify() {
 // Structs
 //===----------------------------------------------------------------------===//
 
-ParseResult StructCreateOp::parse(OpAsmParser &parser,
-                                  OperationState &result) {
+ParseResult StructCreateOp::parse(OpAsmParser &parser, OperationState &result) {
   SmallVector<OpAsmParser::UnresolvedOperand> operands;
   Type type;
   SMLoc loc = parser.getCurrentLocation();
@@ -1286,8 +1272,7 @@ LogicalResult StructCreateOp::verify() {
 /// index.
 static ParseResult parseFieldAccess(OpAsmParser &parser,
                                     OpAsmParser::UnresolvedOperand &input,
-                                    std::string &fieldName,
-                                    SMLoc &fieldLoc) {
+                                    std::string &fieldName, SMLoc &fieldLoc) {
   if (parser.parseOperand(input) || parser.parseLSquare())
     return failure();
   fieldLoc = parser.getCurrentLocation();
@@ -1404,8 +1389,7 @@ StringAttr StructInjectOp::getFieldNameAttr() {
       .name;
 }
 
-ParseResult StructInjectOp::parse(OpAsmParser &parser,
-                                  OperationState &result) {
+ParseResult StructInjectOp::parse(OpAsmParser &parser, OperationState &result) {
   OpAsmParser::UnresolvedOperand input, newValue;
   std::string fieldName;
   SMLoc fieldLoc;
