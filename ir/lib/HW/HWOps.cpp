@@ -39,7 +39,7 @@ bool hw::isCombinational(Operation *op) {
 
 /// The type of the block argument or instance operand of `port`.
 static Type getArgType(const PortInfo &port) {
-  return port.isInOut() ? InOutType::get(port.type) : port.type;
+  return port.isInOut() && port.type ? InOutType::get(port.type) : port.type;
 }
 
 /// The discardable attributes of `op` plus `extra` (inherent attributes
@@ -60,7 +60,10 @@ getPrintedAttrs(Operation *op, ArrayRef<NamedAttribute> extra = {}) {
 // Port lists
 //===----------------------------------------------------------------------===//
 
-/// Rebuilds the port list of any module kind from its port attributes.
+/// Rebuilds the port list of any module kind from its port attributes. It
+/// tolerates malformed attributes (reporting fewer ports or null parts), as
+/// the printer and the verifiers of nested operations may ask before the
+/// module's own verifier has rejected them.
 template <typename OpTy> static ModulePortInfo buildPortList(OpTy op) {
   ModulePortInfo ports;
   ArrayAttr names = op.getPortNames();
@@ -68,18 +71,26 @@ template <typename OpTy> static ModulePortInfo buildPortList(OpTy op) {
   ArrayRef<int32_t> dirs = op.getPortDirs();
   ArrayAttr attrs = op.getPortAttrsAttr();
   ArrayAttr locs = op.getPortLocs();
+  if (!names || !types || !locs)
+    return ports;
+  size_t numPorts =
+      std::min({names.size(), types.size(), dirs.size(), locs.size()});
+  if (attrs)
+    numPorts = std::min<size_t>(numPorts, attrs.size());
   size_t numInputs = 0, numOutputs = 0;
-  for (size_t i = 0, e = names.size(); i != e; ++i) {
+  for (size_t i = 0; i != numPorts; ++i) {
     PortInfo port;
-    port.name = cast<StringAttr>(names[i]);
-    port.type = cast<TypeAttr>(types[i]).getValue();
-    port.dir = static_cast<PortDirection>(dirs[i]);
+    port.name = dyn_cast<StringAttr>(names[i]);
+    if (auto type = dyn_cast<TypeAttr>(types[i]))
+      port.type = type.getValue();
+    port.dir = dirs[i] >= 0 && dirs[i] <= 2
+                   ? static_cast<PortDirection>(dirs[i])
+                   : PortDirection::Input;
     port.argNum = port.isOutput() ? numOutputs++ : numInputs++;
-    if (attrs)
-      port.attrs = cast<DictionaryAttr>(attrs[i]);
-    else
+    port.attrs = attrs ? dyn_cast<DictionaryAttr>(attrs[i]) : DictionaryAttr();
+    if (!port.attrs)
       port.attrs = DictionaryAttr::get(op.getContext());
-    port.loc = cast<LocationAttr>(locs[i]);
+    port.loc = dyn_cast<LocationAttr>(locs[i]);
     ports.push_back(port);
   }
   return ports;
@@ -841,7 +852,8 @@ LogicalResult InstanceOp::verifySymbolUses(SymbolTableCollection &symbolTable) {
   for (Attribute attr : getParameters()) {
     auto param = cast<ParamDeclAttr>(attr);
     auto declared = llvm::find_if(moduleLike.getParameters(), [&](auto decl) {
-      return cast<ParamDeclAttr>(decl).getName() == param.getName();
+      auto declParam = dyn_cast<ParamDeclAttr>(decl);
+      return declParam && declParam.getName() == param.getName();
     });
     if (declared == moduleLike.getParameters().end())
       return emitOpError("sets parameter '")
