@@ -1,4 +1,4 @@
-//===- HWCleanupTest.cpp - hw-cleanup analysis preservation -----------------===//
+//===- HWCleanupTest.cpp - hw-cleanup analysis preservation ---------------===//
 //
 // hw-cleanup declares all analyses preserved exactly when it merged nothing
 // in a module. A probe pass caches an analysis on each module before the

@@ -38,8 +38,8 @@ hw.module @ThreeAlwaysFF(in %clk : i1) {
 
 // -----
 
-// The event kinds and the clock operands take part in equivalence; so does
-// the kind of operation.
+// The event kinds and the clock operands, in order, take part in
+// equivalence; so does the kind of operation.
 
 // CHECK-LABEL: hw.module @Distinct
 // CHECK-DAG:     [[C1:%.+]] = hw.constant 1 : i8
@@ -48,23 +48,31 @@ hw.module @ThreeAlwaysFF(in %clk : i1) {
 // CHECK-DAG:     [[C4:%.+]] = hw.constant 4 : i8
 // CHECK-DAG:     [[C5:%.+]] = hw.constant 5 : i8
 // CHECK-DAG:     [[C6:%.+]] = hw.constant 6 : i8
+// CHECK-DAG:     [[C7:%.+]] = hw.constant 7 : i8
+// CHECK-DAG:     [[C8:%.+]] = hw.constant 8 : i8
 // CHECK:         sv.always posedge %clk {
 // CHECK-NEXT:      sv.passign %r, [[C1]]
 // CHECK-NEXT:    }
-// CHECK:         sv.always negedge %clk {
+// CHECK-NEXT:    sv.always negedge %clk {
 // CHECK-NEXT:      sv.passign %r, [[C2]]
 // CHECK-NEXT:    }
-// CHECK:         sv.always posedge %clk2 {
+// CHECK-NEXT:    sv.always posedge %clk2 {
 // CHECK-NEXT:      sv.passign %r, [[C3]]
 // CHECK-NEXT:    }
-// CHECK:         sv.alwaysff(posedge %clk) {
+// CHECK-NEXT:    sv.alwaysff(posedge %clk) {
 // CHECK-NEXT:      sv.passign %r, [[C4]]
 // CHECK-NEXT:    }
-// CHECK:         sv.always posedge %clk, negedge %clk2 {
+// CHECK-NEXT:    sv.always posedge %clk, negedge %clk2 {
 // CHECK-NEXT:      sv.passign %r, [[C5]]
 // CHECK-NEXT:    }
-// CHECK:         sv.always negedge %clk2, posedge %clk {
+// CHECK-NEXT:    sv.always negedge %clk2, posedge %clk {
 // CHECK-NEXT:      sv.passign %r, [[C6]]
+// CHECK-NEXT:    }
+// CHECK-NEXT:    sv.always posedge %clk, posedge %clk2 {
+// CHECK-NEXT:      sv.passign %r, [[C7]]
+// CHECK-NEXT:    }
+// CHECK-NEXT:    sv.always posedge %clk2, posedge %clk {
+// CHECK-NEXT:      sv.passign %r, [[C8]]
 // CHECK-NEXT:    }
 // CHECK-NEXT:    hw.output
 hw.module @Distinct(in %clk : i1, in %clk2 : i1) {
@@ -75,6 +83,8 @@ hw.module @Distinct(in %clk : i1, in %clk2 : i1) {
   %c4 = hw.constant 4 : i8
   %c5 = hw.constant 5 : i8
   %c6 = hw.constant 6 : i8
+  %c7 = hw.constant 7 : i8
+  %c8 = hw.constant 8 : i8
   sv.always posedge %clk {
     sv.passign %r, %c1 : i8
   }
@@ -92,6 +102,12 @@ hw.module @Distinct(in %clk : i1, in %clk2 : i1) {
   }
   sv.always negedge %clk2, posedge %clk {
     sv.passign %r, %c6 : i8
+  }
+  sv.always posedge %clk, posedge %clk2 {
+    sv.passign %r, %c7 : i8
+  }
+  sv.always posedge %clk2, posedge %clk {
+    sv.passign %r, %c8 : i8
   }
   hw.output
 }

@@ -175,11 +175,12 @@ hw.module @NestedIfdefs() {
 // -----
 
 sv.macro.decl @A
+sv.macro.decl @B
 
 // An operation carrying SV attributes is neither erased nor filled, but the
 // later ones of its kind still merge with each other. The one with
-// attributes is remembered all the same, so the initial blocks around it
-// stay apart.
+// attributes is remembered all the same, so the initial blocks and the @B
+// ifdefs around one stay apart.
 
 // CHECK-LABEL: hw.module @Attributes
 // CHECK-NEXT:    %x = sv.wire
@@ -189,6 +190,12 @@ sv.macro.decl @A
 // CHECK-NEXT:    [[C3:%.+]] = hw.constant 3
 // CHECK-NEXT:    sv.ifdef @A attributes {sv.attributes = [#sv.attribute<"keep">]} {
 // CHECK-NEXT:      sv.assign %x, [[C1]]
+// CHECK-NEXT:    }
+// CHECK-NEXT:    sv.ifdef @B {
+// CHECK-NEXT:      sv.assign %x, [[C1]]
+// CHECK-NEXT:    }
+// CHECK-NEXT:    sv.ifdef @B attributes {sv.attributes = [#sv.attribute<"keep">]} {
+// CHECK-NEXT:      sv.assign %x, [[C2]]
 // CHECK-NEXT:    }
 // CHECK-NEXT:    sv.initial {
 // CHECK-NEXT:      sv.bpassign %r, [[C1]]
@@ -203,6 +210,9 @@ sv.macro.decl @A
 // CHECK-NEXT:    sv.initial {
 // CHECK-NEXT:      sv.bpassign %r, [[C3]]
 // CHECK-NEXT:    }
+// CHECK-NEXT:    sv.ifdef @B {
+// CHECK-NEXT:      sv.assign %x, [[C3]]
+// CHECK-NEXT:    }
 // CHECK-NEXT:    hw.output
 hw.module @Attributes() {
   %x = sv.wire name "x" : !hw.inout<i8>
@@ -212,6 +222,12 @@ hw.module @Attributes() {
   %c3 = hw.constant 3 : i8
   sv.ifdef @A attributes {sv.attributes = [#sv.attribute<"keep">]} {
     sv.assign %x, %c1 : i8
+  }
+  sv.ifdef @B {
+    sv.assign %x, %c1 : i8
+  }
+  sv.ifdef @B attributes {sv.attributes = [#sv.attribute<"keep">]} {
+    sv.assign %x, %c2 : i8
   }
   sv.initial {
     sv.bpassign %r, %c1 : i8
@@ -227,6 +243,9 @@ hw.module @Attributes() {
   }
   sv.initial {
     sv.bpassign %r, %c3 : i8
+  }
+  sv.ifdef @B {
+    sv.assign %x, %c3 : i8
   }
   hw.output
 }
