@@ -50,6 +50,9 @@ getPrintedAttrs(Operation *op, ArrayRef<NamedAttribute> extra = {}) {
   for (NamedAttribute attr : extra)
     if (attr.getValue())
       attrs.push_back(attr);
+  llvm::sort(attrs, [](NamedAttribute lhs, NamedAttribute rhs) {
+    return lhs.getName().getValue() < rhs.getName().getValue();
+  });
   return attrs;
 }
 
@@ -481,9 +484,10 @@ LogicalResult HWModuleOp::verifyRegions() {
         auto [it, inserted] = defined.try_emplace(name, target.op);
         if (inserted)
           return success();
-        target.op->emitOpError("redefines inner symbol '")
-                .attachNote(it->second->getLoc())
-            << name.getValue() << "' first defined here";
+        InFlightDiagnostic diag = target.op->emitOpError(
+                                      "redefines inner symbol '")
+                                  << name.getValue() << "'";
+        diag.attachNote(it->second->getLoc()) << "first defined here";
         return failure();
       });
 }
