@@ -1,6 +1,6 @@
 // RUN: svt-opt %s -split-input-file -verify-diagnostics
 
-hw.module @PAssignInGraph {
+hw.module @PAssignInGraph() {
   %x = sv.constantX : i8
   %r = sv.reg : !hw.inout<i8>
   // expected-error @below {{'sv.passign' op must be inside a procedural region}}
@@ -10,7 +10,7 @@ hw.module @PAssignInGraph {
 // -----
 
 sv.macro.decl @M
-hw.module @BPAssignInIfDef {
+hw.module @BPAssignInIfDef() {
   %x = sv.constantX : i8
   %r = sv.reg : !hw.inout<i8>
   sv.ifdef @M {
@@ -21,7 +21,7 @@ hw.module @BPAssignInIfDef {
 
 // -----
 
-hw.module @IfInGraph {
+hw.module @IfInGraph() {
   %c = sv.constantX : i1
   // expected-error @below {{'sv.if' op must be inside a procedural region}}
   sv.if %c {
@@ -31,7 +31,7 @@ hw.module @IfInGraph {
 // -----
 
 sv.macro.decl @M
-hw.module @IfDefProceduralInGraph {
+hw.module @IfDefProceduralInGraph() {
   // expected-error @below {{'sv.ifdef.procedural' op must be inside a procedural region}}
   sv.ifdef.procedural @M {
   }
@@ -39,7 +39,7 @@ hw.module @IfDefProceduralInGraph {
 
 // -----
 
-hw.module @CaseInGraph {
+hw.module @CaseInGraph() {
   %c = sv.constantX : i1
   // expected-error @below {{'sv.case' op must be inside a procedural region}}
   sv.case %c : i1
@@ -49,7 +49,7 @@ hw.module @CaseInGraph {
 
 // -----
 
-hw.module @AssignInAlways {
+hw.module @AssignInAlways() {
   %c = sv.constantX : i1
   %r = sv.reg : !hw.inout<i1>
   sv.always posedge %c {
@@ -60,7 +60,7 @@ hw.module @AssignInAlways {
 
 // -----
 
-hw.module @WireInInitial {
+hw.module @WireInInitial() {
   sv.initial {
     // expected-error @below {{'sv.wire' op must not be inside a procedural region}}
     %w = sv.wire : !hw.inout<i1>
@@ -69,7 +69,7 @@ hw.module @WireInInitial {
 
 // -----
 
-hw.module @AlwaysInAlwaysComb {
+hw.module @AlwaysInAlwaysComb() {
   %c = sv.constantX : i1
   sv.alwayscomb {
     // expected-error @below {{'sv.always' op must not be inside a procedural region}}
@@ -80,7 +80,7 @@ hw.module @AlwaysInAlwaysComb {
 
 // -----
 
-hw.module @AlwaysFFInIf {
+hw.module @AlwaysFFInIf() {
   %c = sv.constantX : i1
   sv.initial {
     sv.if %c {
@@ -94,7 +94,7 @@ hw.module @AlwaysFFInIf {
 // -----
 
 sv.macro.decl @M
-hw.module @IfDefInCase {
+hw.module @IfDefInCase() {
   %c = sv.constantX : i1
   sv.initial {
     sv.case %c : i1
@@ -109,7 +109,7 @@ hw.module @IfDefInCase {
 // -----
 
 sv.macro.decl @M
-hw.module @InitialInIfDefProcedural {
+hw.module @InitialInIfDefProcedural() {
   sv.initial {
     sv.ifdef.procedural @M {
       // expected-error @below {{'sv.initial' op must not be inside a procedural region}}
@@ -121,7 +121,7 @@ hw.module @InitialInIfDefProcedural {
 
 // -----
 
-hw.module @EventClockMismatch {
+hw.module @EventClockMismatch() {
   %c = sv.constantX : i1
   // expected-error @below {{'sv.always' op has 2 events but 1 clocks}}
   "sv.always"(%c) <{events = [#sv<event posedge>, #sv<event negedge>]}> ({
@@ -131,7 +131,7 @@ hw.module @EventClockMismatch {
 
 // -----
 
-hw.module @PAssignTypeMismatch {
+hw.module @PAssignTypeMismatch() {
   %x = sv.constantX : i4
   %r = sv.reg : !hw.inout<i8>
   sv.initial {
@@ -142,7 +142,7 @@ hw.module @PAssignTypeMismatch {
 
 // -----
 
-hw.module @AssignTypeMismatch {
+hw.module @AssignTypeMismatch() {
   %x = sv.constantX : i8
   %r = sv.wire : !hw.inout<!hw.array<1xi8>>
   // expected-error @below {{'sv.assign' op source of type 'i8' does not match the destination's element type '!hw.array<1xi8>'}}
@@ -151,7 +151,7 @@ hw.module @AssignTypeMismatch {
 
 // -----
 
-hw.module @BadIndexWidth {
+hw.module @BadIndexWidth() {
   %i = sv.constantX : i3
   %m = sv.reg : !hw.inout<!hw.array<4xi8>>
   // expected-error @below {{'sv.array_index_inout' op index of an array of 4 elements must be 2 bits wide, got 'i3'}}
@@ -160,7 +160,7 @@ hw.module @BadIndexWidth {
 
 // -----
 
-hw.module @BadIndexWidthSingleElement {
+hw.module @BadIndexWidthSingleElement() {
   %i = sv.constantX : i1
   %m = sv.reg : !hw.inout<!hw.uarray<1xi8>>
   // expected-error @below {{'sv.array_index_inout' op index of an array of 1 elements must be 0 bits wide, got 'i1'}}
@@ -169,7 +169,7 @@ hw.module @BadIndexWidthSingleElement {
 
 // -----
 
-hw.module @IndexIntoNonArray {
+hw.module @IndexIntoNonArray() {
   %i = sv.constantX : i1
   %r = sv.reg : !hw.inout<i8>
   // expected-error @below {{'sv.array_index_inout' op expects an inout of an array, got '!hw.inout<i8>'}}
@@ -178,7 +178,7 @@ hw.module @IndexIntoNonArray {
 
 // -----
 
-hw.module @UnknownStructField {
+hw.module @UnknownStructField() {
   %s = sv.reg : !hw.inout<!hw.struct<a: i8, b: i1>>
   // expected-error @below {{'sv.struct_field_inout' op struct '!hw.struct<a: i8, b: i1>' has no field 'c'}}
   %f = sv.struct_field_inout %s["c"] : !hw.inout<!hw.struct<a: i8, b: i1>>
@@ -186,7 +186,7 @@ hw.module @UnknownStructField {
 
 // -----
 
-hw.module @PartSelectTooWide {
+hw.module @PartSelectTooWide() {
   %b = sv.constantX : i3
   %r = sv.reg : !hw.inout<i4>
   // expected-error @below {{'sv.indexed_part_select_inout' op selects 5 bits of a 4-bit value}}
@@ -195,7 +195,7 @@ hw.module @PartSelectTooWide {
 
 // -----
 
-hw.module @RegInitMismatch {
+hw.module @RegInitMismatch() {
   %x = sv.constantX : i4
   // expected-error @below {{'sv.reg' op initial value of type 'i4' does not match the register's type 'i8'}}
   %r = "sv.reg"(%x) : (i4) -> !hw.inout<i8>
@@ -203,7 +203,7 @@ hw.module @RegInitMismatch {
 
 // -----
 
-hw.module @CasePatternWidth {
+hw.module @CasePatternWidth() {
   %c = sv.constantX : i2
   sv.initial {
     // expected-error @below {{'sv.case' op case 1 has a 3-bit pattern, but the condition is 2 bits wide}}
@@ -217,7 +217,7 @@ hw.module @CasePatternWidth {
 
 // -----
 
-hw.module @CaseDefaultNotLast {
+hw.module @CaseDefaultNotLast() {
   %c = sv.constantX : i1
   sv.initial {
     // expected-error @below {{'sv.case' op has a default case at position 0 that is not the last case}}
@@ -231,7 +231,7 @@ hw.module @CaseDefaultNotLast {
 
 // -----
 
-hw.module @CaseBadPattern {
+hw.module @CaseBadPattern() {
   %c = sv.constantX : i1
   sv.initial {
     // expected-error @below {{'sv.case' op case 0 has an invalid pattern "q"}}
@@ -243,7 +243,7 @@ hw.module @CaseBadPattern {
 
 // -----
 
-hw.module @CaseRegionCount {
+hw.module @CaseRegionCount() {
   %c = sv.constantX : i1
   sv.initial {
     // expected-error @below {{'sv.case' op has 2 case patterns but 1 case regions}}
@@ -255,7 +255,7 @@ hw.module @CaseRegionCount {
 
 // -----
 
-hw.module @CaseBadPatternSyntax {
+hw.module @CaseBadPatternSyntax() {
   %c = sv.constantX : i1
   sv.initial {
     sv.case %c : i1
@@ -267,7 +267,7 @@ hw.module @CaseBadPatternSyntax {
 
 // -----
 
-hw.module @UndeclaredMacro {
+hw.module @UndeclaredMacro() {
   // expected-error @below {{'sv.ifdef' op refers to the undeclared macro @NOPE}}
   sv.ifdef @NOPE {
   }
@@ -275,7 +275,7 @@ hw.module @UndeclaredMacro {
 
 // -----
 
-hw.module @NotAMacro {
+hw.module @NotAMacro() {
   sv.initial {
     // expected-error @below {{'sv.ifdef.procedural' op refers to @NotAMacro, which is not an sv.macro.decl}}
     sv.ifdef.procedural @NotAMacro {
@@ -286,7 +286,7 @@ hw.module @NotAMacro {
 // -----
 
 sv.macro.decl @M
-hw.module @BadSVAttributesElement {
+hw.module @BadSVAttributesElement() {
   // expected-error @below {{'sv.ifdef' op 'sv.attributes' must only hold #sv.attribute entries, got "keep"}}
   sv.ifdef @M attributes {sv.attributes = ["keep"]} {
   }
@@ -294,7 +294,7 @@ hw.module @BadSVAttributesElement {
 
 // -----
 
-hw.module @BadSVAttributesKind {
+hw.module @BadSVAttributesKind() {
   // expected-error @below {{'sv.initial' op 'sv.attributes' must be an array of #sv.attribute, got "keep"}}
   sv.initial attributes {sv.attributes = "keep"} {
   }
@@ -302,7 +302,7 @@ hw.module @BadSVAttributesKind {
 
 // -----
 
-hw.module @EmptySVAttributeName {
+hw.module @EmptySVAttributeName() {
   // expected-error @below {{a Verilog attribute needs a non-empty name}}
   sv.initial attributes {sv.attributes = [#sv.attribute<"">]} {
   }
@@ -315,7 +315,7 @@ sv.macro.decl @TWICE["a", "a"]
 
 // -----
 
-hw.module @ClockWithoutEvent {
+hw.module @ClockWithoutEvent() {
   %c = sv.constantX : i1
   // expected-error @below {{'sv.assert_property' op has a clock but no clock event}}
   "sv.assert_property"(%c, %c) <{operandSegmentSizes = array<i32: 1, 1, 0>}> : (i1, i1) -> ()
@@ -323,7 +323,7 @@ hw.module @ClockWithoutEvent {
 
 // -----
 
-hw.module @EventWithoutClock {
+hw.module @EventWithoutClock() {
   %c = sv.constantX : i1
   // expected-error @below {{'sv.cover_property' op has a clock event but no clock}}
   "sv.cover_property"(%c) <{event = #sv<event posedge>, operandSegmentSizes = array<i32: 1, 0, 0>}> : (i1) -> ()
@@ -331,7 +331,7 @@ hw.module @EventWithoutClock {
 
 // -----
 
-hw.module @PropertyNotI1 {
+hw.module @PropertyNotI1() {
   %c = sv.constantX : i2
   // expected-error @below {{'sv.assume_property' op operand #0 must be 1-bit signless integer, but got 'i2'}}
   "sv.assume_property"(%c) <{operandSegmentSizes = array<i32: 1, 0, 0>}> : (i2) -> ()
@@ -339,7 +339,7 @@ hw.module @PropertyNotI1 {
 
 // -----
 
-hw.module @VerbatimPlaceholder {
+hw.module @VerbatimPlaceholder() {
   %x = sv.constantX : i8
   // expected-error @below {{'sv.verbatim' op placeholder {{2}} has no substitution; there are 1 symbols and 1 operands}}
   sv.verbatim "a {{0}} b {{1}} c {{2}}" (%x) : i8 {symbols = [@VerbatimPlaceholder]}
@@ -347,21 +347,43 @@ hw.module @VerbatimPlaceholder {
 
 // -----
 
-hw.module @VerbatimSymbolKind {
+hw.module @VerbatimSymbolKind() {
   // expected-error @below {{'sv.verbatim' op symbol list entries must be symbol references or hw inner references, got "x"}}
   sv.verbatim "{{0}}" {symbols = ["x"]}
 }
 
 // -----
 
-hw.module @ConstantXNotHW {
+hw.module @ConstantXNotHW() {
   // expected-error @below {{'sv.constantX' op requires a hardware value type, got 'f32'}}
   %x = sv.constantX : f32
 }
 
 // -----
 
-hw.module @RegOfNonInOut {
+hw.module @RegOfNonInOut() {
   // expected-error @below {{expected an !hw.inout type, got 'i8'}}
   %r = sv.reg : i8
+}
+
+// -----
+
+hw.module @DuplicateRegSymbol() {
+  // expected-note @below {{first defined here}}
+  %r = sv.reg sym @x : !hw.inout<i8>
+  // expected-error @below {{'sv.reg' op redefines inner symbol}}
+  %q = sv.reg sym @x : !hw.inout<i8>
+}
+
+// -----
+
+// Procedural bodies are ordered: a value must be defined before its use.
+hw.module @ProceduralUseBeforeDef() {
+  %r = sv.reg : !hw.inout<i8>
+  sv.initial {
+    // expected-error @below {{operand #1 does not dominate this use}}
+    sv.passign %r, %x : i8
+    // expected-note @below {{operand defined here}}
+    %x = sv.read_inout %r : !hw.inout<i8>
+  }
 }

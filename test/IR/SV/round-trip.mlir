@@ -11,7 +11,7 @@ sv.macro.decl @NOARGS[]
 sv.macro.decl @RENAMED ("OTHER")
 
 // CHECK-LABEL: hw.module @Storage
-hw.module @Storage {
+hw.module @Storage() {
   // CHECK: [[C:%.+]] = sv.constantX : i8
   %c = sv.constantX : i8
   // CHECK-NEXT: %r = sv.reg name "r" sym @r init [[C]] : !hw.inout<i8>
@@ -70,17 +70,13 @@ hw.module @Storage {
   %xa = sv.constantX : !hw.array<2xi3>
 }
 
-// CHECK-LABEL: hw.module @Procedural
-hw.module @Procedural {
-  // CHECK: [[CLK:%.+]] = sv.constantX : i1
-  %clk = sv.constantX : i1
-  %rst = sv.constantX : i1
-  %v = sv.constantX : i8
-  %idx = sv.constantX : i2
+// CHECK-LABEL: hw.module @Procedural(in %clk : i1, in %rst : i1, in %v : i8, in %idx : i2)
+hw.module @Procedural(in %clk : i1, in %rst : i1, in %v : i8, in %idx : i2) {
+  // CHECK-NEXT: %r = sv.reg name "r" : !hw.inout<i8>
   %r = sv.reg name "r" : !hw.inout<i8>
-  // CHECK: sv.always posedge [[CLK]], negedge [[RST:%.+]] {
+  // CHECK-NEXT: sv.always posedge [[CLK:%clk]], negedge [[RST:%rst]] {
   sv.always posedge %clk, negedge %rst {
-    // CHECK-NEXT: sv.passign %r, [[V:%.+]] : i8
+    // CHECK-NEXT: sv.passign %r, [[V:%v]] : i8
     sv.passign %r, %v : i8
     // CHECK-NEXT: sv.bpassign %r, [[V]] : i8
     sv.bpassign %r, %v : i8
@@ -115,7 +111,7 @@ hw.module @Procedural {
     } else {
       sv.assert_property %clk : i1
     }
-    // CHECK-NEXT: sv.case casez [[IDX:%.+]] : i2
+    // CHECK-NEXT: sv.case casez [[IDX:%idx]] : i2
     // CHECK-NEXT: case b00: {
     // CHECK-NEXT:   sv.bpassign %r, [[V]] : i8
     // CHECK-NEXT: }
@@ -183,12 +179,13 @@ hw.module @Procedural {
   }
   // CHECK-NEXT: sv.initial {
   // CHECK-NEXT: }
+  // CHECK-NEXT: hw.output
   sv.initial {
   }
 }
 
 // CHECK-LABEL: hw.module @Conditional
-hw.module @Conditional {
+hw.module @Conditional() {
   // CHECK: sv.ifdef @SYNTHESIS {
   // CHECK-NEXT: } else {
   // CHECK-NEXT:   sv.assign
@@ -212,13 +209,24 @@ hw.module @Conditional {
   }
 }
 
-// CHECK-LABEL: hw.module @Assertions
-hw.module @Assertions {
-  // CHECK: [[P:%.+]] = sv.constantX : i1
-  %p = sv.constantX : i1
-  %clk = sv.constantX : i1
-  %en = sv.constantX : i1
-  // CHECK: sv.assert_property [[P]] on posedge [[CLK:%.+]] enable [[EN:%.+]] label "lbl" : i1
+// A procedural body may use what the module body defines after it.
+// CHECK-LABEL: hw.module @LaterDefinitions
+// CHECK-NEXT: sv.always posedge %clk {
+// CHECK-NEXT:   sv.passign [[R:%.+]], [[X:%.+]] : i8
+// CHECK-NEXT: }
+// CHECK-NEXT: [[R]] = sv.reg : !hw.inout<i8>
+// CHECK-NEXT: [[X]] = sv.constantX : i8
+hw.module @LaterDefinitions(in %clk : i1) {
+  sv.always posedge %clk {
+    sv.passign %r, %x : i8
+  }
+  %r = sv.reg : !hw.inout<i8>
+  %x = sv.constantX : i8
+}
+
+// CHECK-LABEL: hw.module @Assertions(in %p : i1, in %clk : i1, in %en : i1)
+hw.module @Assertions(in %p : i1, in %clk : i1, in %en : i1) {
+  // CHECK-NEXT: sv.assert_property [[P:%p]] on posedge [[CLK:%clk]] enable [[EN:%en]] label "lbl" : i1
   sv.assert_property %p on posedge %clk enable %en label "lbl" : i1
   // CHECK-NEXT: sv.assume_property [[P]] : i1
   sv.assume_property %p : i1
@@ -234,12 +242,11 @@ hw.module @Assertions {
   sv.assume.concurrent posedge %clk, %p : i1
   // CHECK-NEXT: sv.cover.concurrent edge [[CLK]], [[P]] : i1
   sv.cover.concurrent edge %clk, %p : i1
+  // CHECK-NEXT: hw.output
 }
 
 // CHECK-LABEL: hw.module @Verbatim
-hw.module @Verbatim {
-  %a = sv.constantX : i8
-  %b = sv.constantX : i1
+hw.module @Verbatim(in %a : i8, in %b : i1) {
   // CHECK: sv.verbatim "plain text"{{$}}
   sv.verbatim "plain text"
   // CHECK-NEXT: sv.verbatim "{{[{][{]}}0{{[}][}]}} {{[{][{]}}1{{[}][}]}} {{[{][{]}}2{{[}][}]}}" (%{{.+}}, %{{.+}}) : i8, i1 {symbols = [@Verbatim]}
@@ -247,4 +254,6 @@ hw.module @Verbatim {
   // Braces that do not frame a decimal number are plain text.
   // CHECK-NEXT: sv.verbatim "{{[{][{]}}x{{[}][}]}} {{[{][{]}}{{[}][}]}} {{[{][{]}}7"
   sv.verbatim "{{x}} {{}} {{7"
+  // CHECK-NEXT: sv.verbatim "{{[{][{]}}1{{[}][}]}}" {symbols = [@Storage, #hw.innerNameRef<@Storage::@r>]}
+  sv.verbatim "{{1}}" {symbols = [@Storage, #hw.innerNameRef<@Storage::@r>]}
 }

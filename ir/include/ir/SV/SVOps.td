@@ -12,6 +12,7 @@
 include "ir/SV/SVDialect.td"
 include "ir/SV/SVAttributes.td"
 include "ir/HW/HWTypes.td"
+include "ir/HW/HWAttributes.td"
 include "mlir/IR/OpBase.td"
 include "mlir/IR/OpAsmInterface.td"
 include "mlir/IR/RegionKindInterface.td"
@@ -109,7 +110,7 @@ def RegOp : SVOp<"reg", [
   let summary = "a register (a Verilog variable); allowed in every region";
   let arguments = (ins Optional<AnyType>:$init,
                        OptionalAttr<StrAttr>:$name,
-                       OptionalAttr<StrAttr>:$inner_sym);
+                       OptionalAttr<InnerSymAttr>:$inner_sym);
   let results = (outs InOutType:$result);
   let hasCustomAssemblyFormat = 1;
   let hasVerifier = 1;
@@ -117,7 +118,7 @@ def RegOp : SVOp<"reg", [
   let builders = [
     OpBuilder<(ins "mlir::Type":$elementType,
                    CArg<"mlir::StringAttr", "{}">:$name,
-                   CArg<"mlir::StringAttr", "{}">:$innerSym,
+                   CArg<"::trelvo::hw::InnerSymAttr", "{}">:$innerSym,
                    CArg<"mlir::Value", "{}">:$init)>
   ];
   let extraClassDeclaration = [{
