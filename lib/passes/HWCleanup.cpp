@@ -110,12 +110,13 @@ void HWCleanupPass::runOnGraphRegion(Region &region) {
   // Merges erase only operations before the current one, so taking the
   // successor first keeps the walk valid.
   for (Operation &op : llvm::make_early_inc_range(body)) {
-    if (isa<sv::AlwaysOp, sv::AlwaysFFOp>(op) && mergeAlwaysBlocks) {
+    if (mergeAlwaysBlocks && isa<sv::AlwaysOp, sv::AlwaysFFOp>(op)) {
       auto [it, inserted] = alwaysLikeOps.insert(&op);
       if (inserted)
         continue;
-      // Equal keys hash alike, so the entry can be swapped for the current
-      // operation before the earlier one is erased.
+      // A set key cannot be replaced in place. Equal operations hash alike,
+      // so erasing and inserting puts the current one in the earlier one's
+      // stead, before the earlier one is erased.
       Operation *earlier = *it;
       alwaysLikeOps.erase(it);
       alwaysLikeOps.insert(&op);
@@ -136,7 +137,6 @@ void HWCleanupPass::runOnGraphRegion(Region &region) {
       if (lastInitial && mergeOperationsIntoFrom(&op, lastInitial))
         ++numInitialMerged;
       lastInitial = &op;
-      continue;
     }
   }
 

@@ -153,3 +153,35 @@ hw.module @NestedIf(in %clk : i1, in %p : i1, in %q : i1) {
   }
   hw.output
 }
+
+// -----
+
+// Reading storage is a memory effect. Merging here would move the first
+// assignment after the read, which would then see the new value, so the two
+// sv.if stay apart.
+
+// CHECK-LABEL: hw.module @ReadBetween
+// CHECK:         sv.initial {
+// CHECK-NEXT:      sv.if %c {
+// CHECK-NEXT:        sv.bpassign %r, [[C1:%.+]] : i8
+// CHECK-NEXT:      }
+// CHECK-NEXT:      [[V:%.+]] = sv.read_inout %r
+// CHECK-NEXT:      sv.if %c {
+// CHECK-NEXT:        sv.bpassign %s, [[V]] : i8
+// CHECK-NEXT:      }
+// CHECK-NEXT:    }
+hw.module @ReadBetween(in %c : i1) {
+  %r = sv.reg name "r" : !hw.inout<i8>
+  %s = sv.reg name "s" : !hw.inout<i8>
+  %c1 = hw.constant 1 : i8
+  sv.initial {
+    sv.if %c {
+      sv.bpassign %r, %c1 : i8
+    }
+    %v = sv.read_inout %r : !hw.inout<i8>
+    sv.if %c {
+      sv.bpassign %s, %v : i8
+    }
+  }
+  hw.output
+}
