@@ -1,4 +1,4 @@
-//===- SVAttributes.cpp - sv enums and attributes ---------------------------===//
+//===- SVAttributes.cpp - sv enums and attributes -------------------------===//
 //
 // The generated enum and attribute definitions of the sv dialect, and the
 // helpers for the "sv.attributes" annotations.

@@ -1,4 +1,4 @@
-//===- SVDialect.cpp - sv dialect -------------------------------------------===//
+//===- SVDialect.cpp - sv dialect -----------------------------------------===//
 //
 // Registers the sv operations and attributes, and verifies the discardable
 // "sv.attributes" annotations wherever they appear.
@@ -28,10 +28,9 @@ LogicalResult SVDialect::verifyOperationAttribute(Operation *op,
     return success();
   auto array = dyn_cast<ArrayAttr>(attribute.getValue());
   if (!array)
-    return op->emitOpError("'")
-           << getSVAttributesAttrName()
-           << "' must be an array of #sv.attribute, got "
-           << attribute.getValue();
+    return op->emitOpError("'") << getSVAttributesAttrName()
+                                << "' must be an array of #sv.attribute, got "
+                                << attribute.getValue();
   for (Attribute element : array)
     if (!isa<SVAttributeAttr>(element))
       return op->emitOpError("'")

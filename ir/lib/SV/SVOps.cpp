@@ -1,4 +1,4 @@
-//===- SVOps.cpp - sv dialect operations ------------------------------------===//
+//===- SVOps.cpp - sv dialect operations ----------------------------------===//
 //
 // Builders, custom assembly forms and verifiers of the sv operations. The
 // procedural-region traits decide where statements may stand; the region
@@ -96,32 +96,19 @@ static Type getInOutElementType(Type type) {
 // Custom directives
 //===----------------------------------------------------------------------===//
 
-/// `[ "a", "b" ]`, an optional list of macro argument names.
-static ParseResult parseMacroArgs(OpAsmParser &parser, ArrayAttr &args) {
-  if (failed(parser.parseOptionalLSquare()))
-    return success();
-  SmallVector<Attribute> names;
-  if (failed(parser.parseOptionalRSquare())) {
-    if (parser.parseCommaSeparatedList([&]() -> ParseResult {
-          std::string name;
-          if (parser.parseString(&name))
-            return failure();
-          names.push_back(parser.getBuilder().getStringAttr(name));
-          return success();
-        }) ||
-        parser.parseRSquare())
-      return failure();
-  }
-  args = parser.getBuilder().getArrayAttr(names);
+/// An event control edge as a bare keyword.
+static ParseResult parseEventControl(OpAsmParser &parser,
+                                     EventControlAttr &attr) {
+  EventControl event;
+  if (parseEventControl(parser, event))
+    return failure();
+  attr = EventControlAttr::get(parser.getContext(), event);
   return success();
 }
 
-static void printMacroArgs(OpAsmPrinter &p, Operation *, ArrayAttr args) {
-  if (!args)
-    return;
-  p << "[";
-  llvm::interleaveComma(args, p, [&](Attribute arg) { p << arg; });
-  p << "]";
+static void printEventControl(OpAsmPrinter &p, Operation *,
+                              EventControlAttr attr) {
+  p << stringifyEventControl(attr.getValue());
 }
 
 /// The type of an assignment: the source type, from which the destination
@@ -134,8 +121,7 @@ static ParseResult parseElementType(OpAsmParser &parser, Type &srcType,
   return success();
 }
 
-static void printElementType(OpAsmPrinter &p, Operation *, Type srcType,
-                             Type) {
+static void printElementType(OpAsmPrinter &p, Operation *, Type srcType, Type) {
   p.printType(srcType);
 }
 
@@ -153,13 +139,15 @@ LogicalResult ConstantXOp::verify() {
 // Inout accessors
 //===----------------------------------------------------------------------===//
 
-LogicalResult ReadInOutOp::inferReturnTypes(
-    MLIRContext *, std::optional<Location> location, Adaptor adaptor,
-    SmallVectorImpl<Type> &results) {
+LogicalResult ReadInOutOp::inferReturnTypes(MLIRContext *,
+                                            std::optional<Location> location,
+                                            Adaptor adaptor,
+                                            SmallVectorImpl<Type> &results) {
   Type element = getInOutElementType(adaptor.getInput().getType());
   if (!element)
-    return emitOptionalError(location, "'sv.read_inout' op expects an inout "
-                                       "operand, got ",
+    return emitOptionalError(location,
+                             "'sv.read_inout' op expects an inout "
+                             "operand, got ",
                              adaptor.getInput().getType());
   results.push_back(element);
   return success();
@@ -219,8 +207,8 @@ LogicalResult StructFieldInOutOp::inferReturnTypes(
   Type fieldType = structType.getFieldType(adaptor.getField());
   if (!fieldType)
     return emitOptionalError(location, "'sv.struct_field_inout' op struct ",
-                             structType, " has no field '",
-                             adaptor.getField(), "'");
+                             structType, " has no field '", adaptor.getField(),
+                             "'");
   results.push_back(hw::InOutType::get(fieldType));
   return success();
 }
@@ -244,14 +232,59 @@ LogicalResult IndexedPartSelectInOutOp::verify() {
       hw::getCanonicalType(getInOutElementType(getInput().getType())));
   if (getWidth() > element.getWidth())
     return emitOpError("selects ")
-           << getWidth() << " bits of a " << element.getWidth()
-           << "-bit value";
+           << getWidth() << " bits of a " << element.getWidth() << "-bit value";
   return success();
 }
 
 //===----------------------------------------------------------------------===//
 // MacroDeclOp
 //===----------------------------------------------------------------------===//
+
+ParseResult MacroDeclOp::parse(OpAsmParser &parser, OperationState &result) {
+  auto &props = result.getOrAddProperties<Properties>();
+  if (parser.parseSymbolName(props.sym_name))
+    return failure();
+  if (succeeded(parser.parseOptionalLSquare())) {
+    SmallVector<Attribute> names;
+    if (failed(parser.parseOptionalRSquare())) {
+      if (parser.parseCommaSeparatedList([&]() -> ParseResult {
+            std::string name;
+            if (parser.parseString(&name))
+              return failure();
+            names.push_back(parser.getBuilder().getStringAttr(name));
+            return success();
+          }) ||
+          parser.parseRSquare())
+        return failure();
+    }
+    props.args = parser.getBuilder().getArrayAttr(names);
+  }
+  if (succeeded(parser.parseOptionalLParen())) {
+    std::string name;
+    if (parser.parseString(&name) || parser.parseRParen())
+      return failure();
+    props.verilogName = parser.getBuilder().getStringAttr(name);
+  }
+  return parser.parseOptionalAttrDict(result.attributes);
+}
+
+void MacroDeclOp::print(OpAsmPrinter &p) {
+  p << " ";
+  p.printSymbolName(getSymName());
+  if (auto args = getArgsAttr()) {
+    p << "[";
+    llvm::interleaveComma(args, p, [&](Attribute arg) { p << arg; });
+    p << "]";
+  }
+  if (auto name = getVerilogNameAttr()) {
+    p << " (";
+    p.printAttributeWithoutType(name);
+    p << ")";
+  }
+  p.printOptionalAttrDict(
+      (*this)->getAttrs(),
+      {getSymNameAttrName(), getArgsAttrName(), getVerilogNameAttrName()});
+}
 
 LogicalResult MacroDeclOp::verify() {
   if (getSymName().empty())
@@ -262,8 +295,7 @@ LogicalResult MacroDeclOp::verify() {
     llvm::StringSet<> seen;
     for (auto arg : args.getAsRange<StringAttr>())
       if (!seen.insert(arg.getValue()).second)
-        return emitOpError("has the argument '")
-               << arg.getValue() << "' twice";
+        return emitOpError("has the argument '") << arg.getValue() << "' twice";
   }
   return success();
 }
@@ -289,7 +321,7 @@ static LogicalResult verifyStorageElement(Operation *op, Type element) {
 }
 
 void RegOp::build(OpBuilder &builder, OperationState &state, Type elementType,
-                  StringAttr name, StringAttr innerSym, Value init) {
+                  StringAttr name, hw::InnerSymAttr innerSym, Value init) {
   state.addTypes(hw::InOutType::get(elementType));
   if (init)
     state.addOperands(init);
@@ -310,7 +342,7 @@ ParseResult RegOp::parse(OpAsmParser &parser, OperationState &result) {
     StringAttr sym;
     if (parser.parseSymbolName(sym))
       return failure();
-    props.inner_sym = sym;
+    props.inner_sym = hw::InnerSymAttr::get(sym);
   }
   std::optional<OpAsmParser::UnresolvedOperand> init;
   if (succeeded(parser.parseOptionalKeyword("init"))) {
@@ -340,7 +372,7 @@ void RegOp::print(OpAsmPrinter &p) {
   }
   if (auto sym = getInnerSymAttr()) {
     p << " sym ";
-    p.printSymbolName(sym.getValue());
+    p.printSymbolName(sym.getSymName().getValue());
   }
   if (Value init = getInit())
     p << " init " << init;
@@ -382,8 +414,7 @@ void WireOp::getAsmResultNames(OpAsmSetValueNameFn setNameFn) {
 // Assignments
 //===----------------------------------------------------------------------===//
 
-template <typename AssignTy>
-static LogicalResult verifyAssign(AssignTy op) {
+template <typename AssignTy> static LogicalResult verifyAssign(AssignTy op) {
   Type element = getInOutElementType(op.getDest().getType());
   if (element != op.getSrc().getType())
     return op.emitOpError("source of type ")
@@ -421,8 +452,7 @@ ParseResult AlwaysOp::parse(OpAsmParser &parser, OperationState &result) {
                      stringifyEventControl(EventControl::AtNegEdge),
                      stringifyEventControl(EventControl::AtEdge)}))) {
     auto parseEntry = [&](EventControl event) -> ParseResult {
-      events.push_back(
-          EventControlAttr::get(parser.getContext(), event));
+      events.push_back(EventControlAttr::get(parser.getContext(), event));
       return parser.parseOperand(clocks.emplace_back());
     };
     if (parseEntry(*symbolizeEventControl(keyword)))
@@ -449,16 +479,16 @@ void AlwaysOp::print(OpAsmPrinter &p) {
       p << stringifyEventControl(getEvent(i)) << " ";
     p << getClocks()[i];
   }
-  p.printOptionalAttrDictWithKeyword((*this)->getAttrs(), {getEventsAttrName()});
+  p.printOptionalAttrDictWithKeyword((*this)->getAttrs(),
+                                     {getEventsAttrName()});
   p << " ";
   printBody(p, getBody());
 }
 
 LogicalResult AlwaysOp::verify() {
   if (getEvents().size() != getClocks().size())
-    return emitOpError("has ")
-           << getEvents().size() << " events but " << getClocks().size()
-           << " clocks";
+    return emitOpError("has ") << getEvents().size() << " events but "
+                               << getClocks().size() << " clocks";
   return success();
 }
 
@@ -486,8 +516,7 @@ ParseResult AlwaysFFOp::parse(OpAsmParser &parser, OperationState &result) {
 }
 
 void AlwaysFFOp::print(OpAsmPrinter &p) {
-  p << "(" << stringifyEventControl(getClockEdge()) << " " << getClock()
-    << ")";
+  p << "(" << stringifyEventControl(getClockEdge()) << " " << getClock() << ")";
   p.printOptionalAttrDictWithKeyword((*this)->getAttrs(),
                                      {getClockEdgeAttrName()});
   p << " ";
@@ -502,8 +531,7 @@ static ParseResult parseBodyOnlyOp(OpAsmParser &parser,
   return parseBody(parser, *result.addRegion());
 }
 
-template <typename OpTy>
-static void printBodyOnlyOp(OpTy op, OpAsmPrinter &p) {
+template <typename OpTy> static void printBodyOnlyOp(OpTy op, OpAsmPrinter &p) {
   p.printOptionalAttrDictWithKeyword(op->getAttrs());
   p << " ";
   printBody(p, op.getBody());
@@ -582,8 +610,7 @@ static LogicalResult verifyMacroUse(Operation *op, MacroIdentAttr cond,
 }
 
 template <typename OpTy>
-static ParseResult parseIfDefLike(OpAsmParser &parser,
-                                  OperationState &result) {
+static ParseResult parseIfDefLike(OpAsmParser &parser, OperationState &result) {
   FlatSymbolRefAttr ident;
   if (parser.parseAttribute(ident))
     return failure();
@@ -594,8 +621,7 @@ static ParseResult parseIfDefLike(OpAsmParser &parser,
   return parseThenElse(parser, result);
 }
 
-template <typename OpTy>
-static void printIfDefLike(OpTy op, OpAsmPrinter &p) {
+template <typename OpTy> static void printIfDefLike(OpTy op, OpAsmPrinter &p) {
   p << " ";
   p.printAttributeWithoutType(op.getCond().getIdent());
   p.printOptionalAttrDictWithKeyword(op->getAttrs(), {op.getCondAttrName()});
@@ -842,8 +868,9 @@ ParseResult CaseOp::parse(OpAsmParser &parser, OperationState &result) {
       StringRef keyword;
       if (parser.parseKeyword(&keyword))
         return failure();
-      auto bits = keyword.consume_front("b") ? decodePatternBits(keyword)
-                                             : FailureOr<SmallVector<CasePatternBit>>();
+      auto bits = keyword.consume_front("b")
+                      ? decodePatternBits(keyword)
+                      : FailureOr<SmallVector<CasePatternBit>>();
       if (failed(bits))
         return parser.emitError(loc, "expected a case pattern: 'b' followed "
                                      "by the bits 0, 1, x and z");
@@ -887,9 +914,8 @@ void CaseOp::print(OpAsmPrinter &p) {
 LogicalResult CaseOp::verify() {
   ArrayAttr patterns = getCasePatterns();
   if (patterns.size() != getCaseRegions().size())
-    return emitOpError("has ")
-           << patterns.size() << " case patterns but "
-           << getCaseRegions().size() << " case regions";
+    return emitOpError("has ") << patterns.size() << " case patterns but "
+                               << getCaseRegions().size() << " case regions";
   unsigned width = getCond().getType().getIntOrFloatBitWidth();
   for (auto [k, pattern] : llvm::enumerate(patterns)) {
     if (isa<UnitAttr>(pattern)) {
@@ -900,14 +926,13 @@ LogicalResult CaseOp::verify() {
     }
     std::unique_ptr<CasePattern> decoded = CasePattern::fromAttr(pattern);
     if (!decoded)
-      return emitOpError("case ") << k << " has an invalid pattern "
-                                  << pattern;
-    unsigned patternWidth = static_cast<CaseBitPattern *>(decoded.get())->getWidth();
+      return emitOpError("case ") << k << " has an invalid pattern " << pattern;
+    unsigned patternWidth =
+        static_cast<CaseBitPattern *>(decoded.get())->getWidth();
     if (patternWidth != width)
       return emitOpError("case ")
              << k << " has a " << patternWidth
-             << "-bit pattern, but the condition is " << width
-             << " bits wide";
+             << "-bit pattern, but the condition is " << width << " bits wide";
   }
   return success();
 }
@@ -933,8 +958,7 @@ static void buildPropertyAssert(OpBuilder &builder, OperationState &state,
   props.label = label;
 }
 
-template <typename OpTy>
-static LogicalResult verifyPropertyAssert(OpTy op) {
+template <typename OpTy> static LogicalResult verifyPropertyAssert(OpTy op) {
   if (static_cast<bool>(op.getEventAttr()) != static_cast<bool>(op.getClock()))
     return op.emitOpError(op.getClock() ? "has a clock but no clock event"
                                         : "has a clock event but no clock");
@@ -978,8 +1002,7 @@ LogicalResult VerbatimOp::verify() {
   size_t numSymbols = getSymbols() ? getSymbols()->size() : 0;
   if (auto symbols = getSymbols())
     for (Attribute symbol : *symbols)
-      if (!isa<SymbolRefAttr>(symbol) &&
-          !isa<hw::HWDialect>(symbol.getDialect()))
+      if (!isa<SymbolRefAttr, hw::InnerRefAttr>(symbol))
         return emitOpError("symbol list entries must be symbol references or "
                            "hw inner references, got ")
                << symbol;

@@ -7,6 +7,7 @@
 #ifndef IR_SV_SVOPS_H
 #define IR_SV_SVOPS_H
 
+#include "ir/HW/HWAttributes.h"
 #include "ir/HW/HWTypes.h"
 #include "ir/SV/SVAttributes.h"
 #include "ir/SV/SVDialect.h"

@@ -12,6 +12,7 @@
 include "ir/SV/SVDialect.td"
 include "ir/SV/SVAttributes.td"
 include "ir/HW/HWTypes.td"
+include "ir/HW/HWAttributes.td"
 include "mlir/IR/OpBase.td"
 include "mlir/IR/OpAsmInterface.td"
 include "mlir/IR/RegionKindInterface.td"
@@ -91,9 +92,7 @@ def MacroDeclOp : SVOp<"macro.decl", [Symbol]> {
   let arguments = (ins SymbolNameAttr:$sym_name,
                        OptionalAttr<StrArrayAttr>:$args,
                        OptionalAttr<StrAttr>:$verilogName);
-  let assemblyFormat = [{
-    $sym_name custom<MacroArgs>($args) (`(` $verilogName^ `)`)? attr-dict
-  }];
+  let hasCustomAssemblyFormat = 1;
   let hasVerifier = 1;
   let extraClassDeclaration = [{
     /// The name the macro has in Verilog: the Verilog name when there is one,
@@ -111,7 +110,7 @@ def RegOp : SVOp<"reg", [
   let summary = "a register (a Verilog variable); allowed in every region";
   let arguments = (ins Optional<AnyType>:$init,
                        OptionalAttr<StrAttr>:$name,
-                       OptionalAttr<StrAttr>:$inner_sym);
+                       OptionalAttr<InnerSymAttr>:$inner_sym);
   let results = (outs InOutType:$result);
   let hasCustomAssemblyFormat = 1;
   let hasVerifier = 1;
@@ -119,7 +118,7 @@ def RegOp : SVOp<"reg", [
   let builders = [
     OpBuilder<(ins "mlir::Type":$elementType,
                    CArg<"mlir::StringAttr", "{}">:$name,
-                   CArg<"mlir::StringAttr", "{}">:$innerSym,
+                   CArg<"::trelvo::hw::InnerSymAttr", "{}">:$innerSym,
                    CArg<"mlir::Value", "{}">:$init)>
   ];
   let extraClassDeclaration = [{
@@ -338,8 +337,8 @@ class PropertyAssertLikeOp<string mnemonic>
                        OptionalAttr<EventControlAttr>:$event,
                        OptionalAttr<StrAttr>:$label);
   let assemblyFormat = [{
-    $property (`on` $event^ $clock)? (`enable` $enable^)?
-    (`label` $label^)? attr-dict `:` type($property)
+    $property (`on` custom<EventControl>($event)^ $clock)?
+    (`enable` $enable^)? (`label` $label^)? attr-dict `:` type($property)
   }];
   let hasVerifier = 1;
   let builders = [
@@ -365,7 +364,8 @@ class ConcurrentAssertLikeOp<string mnemonic> : SVOp<mnemonic> {
   let arguments = (ins EventControlAttr:$event, I1:$clock, I1:$property,
                        OptionalAttr<StrAttr>:$label);
   let assemblyFormat = [{
-    $event $clock `,` $property (`label` $label^)? attr-dict `:`
+    custom<EventControl>($event) $clock `,` $property (`label` $label^)?
+    attr-dict `:`
     type($property)
   }];
 }
@@ -395,7 +395,7 @@ def VerbatimOp : SVOp<"verbatim"> {
   let arguments = (ins StrAttr:$text, Variadic<AnyType>:$substitutions,
                        OptionalAttr<ArrayAttr>:$symbols);
   let assemblyFormat = [{
-    $text (`(` $substitutions^ `)` `:` type($substitutions))? attr-dict
+    $text (` ` `(` $substitutions^ `)` `:` type($substitutions))? attr-dict
   }];
   let hasVerifier = 1;
   let skipDefaultBuilders = 1;

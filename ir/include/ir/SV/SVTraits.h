@@ -46,8 +46,7 @@ public:
 /// The operation is an sv expression: it yields a value (or the designator
 /// of storage) and has no effect of its own on the design.
 template <typename ConcreteType>
-class Expression : public mlir::OpTrait::TraitBase<ConcreteType, Expression> {
-};
+class Expression : public mlir::OpTrait::TraitBase<ConcreteType, Expression> {};
 
 /// True when the operation holding `op` has the `ProceduralRegion` trait.
 bool isInProceduralRegion(mlir::Operation *op);
