@@ -38,22 +38,12 @@ def MuxOp : CombOp<"mux", [Pure, AllTypesMatch<["trueValue", "falseValue",
     (`bin` $twoState^)? $cond `,` $trueValue `,` $falseValue attr-dict `:`
     qualified(type($result))
   }];
-  let skipDefaultBuilders = 1;
   let builders = [
     OpBuilder<(ins "::mlir::Value":$cond, "::mlir::Value":$trueValue,
                    "::mlir::Value":$falseValue,
                    CArg<"bool", "false">:$twoState), [{
       build($_builder, $_state, trueValue.getType(), cond, trueValue,
             falseValue, twoState);
-    }]>,
-    OpBuilder<(ins "::mlir::Type":$type, "::mlir::Value":$cond,
-                   "::mlir::Value":$trueValue, "::mlir::Value":$falseValue,
-                   CArg<"bool", "false">:$twoState), [{
-      $_state.addOperands({cond, trueValue, falseValue});
-      if (twoState)
-        $_state.getOrAddProperties<Properties>().twoState =
-            $_builder.getUnitAttr();
-      $_state.addTypes(type);
     }]>,
   ];
 }
@@ -75,7 +65,6 @@ class VariadicOp<string mnemonic, string summaryText>
   let assemblyFormat = [{
     (`bin` $twoState^)? $inputs attr-dict `:` qualified(type($result))
   }];
-  let skipDefaultBuilders = 1;
   let builders = [
     OpBuilder<(ins "::mlir::ValueRange":$inputs,
                    CArg<"bool", "false">:$twoState), [{
