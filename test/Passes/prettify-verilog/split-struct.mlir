@@ -84,8 +84,8 @@ hw.module @ForeignBase(in %clk : i1, in %x : i8, in %y : i8,
 
 // A struct value made otherwise than by injects is assigned whole.
 // CHECK-LABEL: hw.module @NotAnInject
-// CHECK:         %[[S:.+]] = hw.struct_create (%x, %x)
-// CHECK-NEXT:    sv.always posedge %clk {
+// CHECK:         sv.always posedge %clk {
+// CHECK-NEXT:      %[[S:.+]] = hw.struct_create (%x, %x)
 // CHECK-NEXT:      sv.passign %{{.+}}, %[[S]] : !hw.struct<a: i8, b: i8>
 // CHECK-NEXT:    }
 hw.module @NotAnInject(in %clk : i1, in %x : i8) {
