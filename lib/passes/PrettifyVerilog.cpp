@@ -278,6 +278,12 @@ void PrettifyVerilogPass::runOnOperation() {
       continue;
     for (Value operand : op->getOperands())
       toDelete.insert(operand.getDefiningOp());
+    // Candidates nested inside the operation are erased with it.
+    if (op->getNumRegions() != 0)
+      op->walk([&](Operation *nested) {
+        if (nested != op)
+          toDelete.remove(nested);
+      });
     op->erase();
     ++numOpsErased;
   }
@@ -359,9 +365,8 @@ bool PrettifyVerilogPass::prettifyUnaryOperator(Operation *op) {
     // design allows expressions there.
     if (!options.eventControlExpressionsAllowed &&
         isa<sv::AlwaysOp, sv::AlwaysFFOp, sv::AssertConcurrentOp,
-            sv::AssumeConcurrentOp, sv::CoverConcurrentOp,
-            sv::AssertPropertyOp, sv::AssumePropertyOp, sv::CoverPropertyOp>(
-            user))
+            sv::AssumeConcurrentOp, sv::CoverConcurrentOp, sv::AssertPropertyOp,
+            sv::AssumePropertyOp, sv::CoverPropertyOp>(user))
       return false;
     // A not feeding itself (a cycle in a graph region) has no place to go.
     if (user == op)
@@ -538,9 +543,10 @@ bool PrettifyVerilogPass::splitArrayAssignment(OpBuilder &builder,
       return false;
     Location loc = create.getLoc();
     // The index of a one-element array is zero bits wide.
-    Value index = hw::ConstantOp::create(
-        builder, loc, APInt(hw::getArrayIndexWidth(1), 0));
-    Value elementDest = sv::ArrayIndexInOutOp::create(builder, loc, dest, index);
+    Value index = hw::ConstantOp::create(builder, loc,
+                                         APInt(hw::getArrayIndexWidth(1), 0));
+    Value elementDest =
+        sv::ArrayIndexInOutOp::create(builder, loc, dest, index);
     Value element = create.getInputs()[0];
     if (!splitAssignment(builder, elementDest, element))
       sv::PAssignOp::create(builder, loc, elementDest, element);
