@@ -16,7 +16,6 @@
 #include "SVTransforms/Passes.h"
 
 #include "ir/Comb/CombOps.h"
-#include "ir/Emit/EmitOps.h"
 #include "ir/HW/HWOps.h"
 #include "ir/SV/SVDialect.h"
 #include "ir/SV/SVOps.h"
