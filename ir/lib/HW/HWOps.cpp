@@ -1,11 +1,1475 @@
-//===- HWOps.cpp - hw dialect operations ------------------------------------===//
+//===- HWOps.cpp - hw dialect operations ----------------------------------===//
+//
+// Builders, custom syntax, verifiers and folders of the hw operations. The
+// three module kinds share one port representation: parallel arrays of port
+// names, types, directions, attribute dictionaries and locations, in
+// declaration order, from which `getPortList()` rebuilds the `PortInfo`s.
+//
+//===----------------------------------------------------------------------===//
 
 #include "ir/HW/HWOps.h"
+#include "ir/HW/InnerSymbolTable.h"
+
+#include "mlir/IR/BuiltinTypes.h"
+#include "mlir/IR/DialectImplementation.h"
+#include "llvm/ADT/BitVector.h"
+#include "llvm/ADT/DenseMap.h"
+#include "llvm/ADT/StringSet.h"
+#include "llvm/Support/MathExtras.h"
 
 using namespace mlir;
+using namespace trelvo;
 using namespace trelvo::hw;
 
+//===----------------------------------------------------------------------===//
+// Helpers
+//===----------------------------------------------------------------------===//
+
+unsigned hw::getArrayIndexWidth(uint64_t numElements) {
+  return numElements <= 1 ? 0 : llvm::Log2_64_Ceil(numElements);
+}
+
+bool hw::isCombinational(Operation *op) {
+  if (op->getName().getDialectNamespace() == "comb")
+    return true;
+  return isa<ConstantOp, AggregateConstantOp, ArrayCreateOp, ArrayConcatOp,
+             ArrayGetOp, ArraySliceOp, StructCreateOp, StructExtractOp,
+             StructInjectOp>(op);
+}
+
+/// The type of the block argument or instance operand of `port`.
+static Type getArgType(const PortInfo &port) {
+  return port.isInOut() && port.type ? InOutType::get(port.type) : port.type;
+}
+
+/// The discardable attributes of `op` plus `extra` (inherent attributes
+/// printed in the attribute dictionary), skipping null entries.
+static SmallVector<NamedAttribute>
+getPrintedAttrs(Operation *op, ArrayRef<NamedAttribute> extra = {}) {
+  SmallVector<NamedAttribute> attrs(op->getDiscardableAttrs());
+  for (NamedAttribute attr : extra)
+    if (attr.getValue())
+      attrs.push_back(attr);
+  llvm::sort(attrs, [](NamedAttribute lhs, NamedAttribute rhs) {
+    return lhs.getName().getValue() < rhs.getName().getValue();
+  });
+  return attrs;
+}
+
+//===----------------------------------------------------------------------===//
+// Port lists
+//===----------------------------------------------------------------------===//
+
+/// Rebuilds the port list of any module kind from its port attributes. It
+/// tolerates malformed attributes (reporting fewer ports or null parts), as
+/// the printer and the verifiers of nested operations may ask before the
+/// module's own verifier has rejected them.
+template <typename OpTy> static ModulePortInfo buildPortList(OpTy op) {
+  ModulePortInfo ports;
+  ArrayAttr names = op.getPortNames();
+  ArrayAttr types = op.getPortTypes();
+  ArrayRef<int32_t> dirs = op.getPortDirs();
+  ArrayAttr attrs = op.getPortAttrsAttr();
+  ArrayAttr locs = op.getPortLocs();
+  if (!names || !types || !locs)
+    return ports;
+  size_t numPorts =
+      std::min({names.size(), types.size(), dirs.size(), locs.size()});
+  if (attrs)
+    numPorts = std::min<size_t>(numPorts, attrs.size());
+  size_t numInputs = 0, numOutputs = 0;
+  for (size_t i = 0; i != numPorts; ++i) {
+    PortInfo port;
+    port.name = dyn_cast<StringAttr>(names[i]);
+    if (auto type = dyn_cast<TypeAttr>(types[i]))
+      port.type = type.getValue();
+    port.dir = dirs[i] >= 0 && dirs[i] <= 2
+                   ? static_cast<PortDirection>(dirs[i])
+                   : PortDirection::Input;
+    port.argNum = port.isOutput() ? numOutputs++ : numInputs++;
+    port.attrs = attrs ? dyn_cast<DictionaryAttr>(attrs[i]) : DictionaryAttr();
+    if (!port.attrs)
+      port.attrs = DictionaryAttr::get(op.getContext());
+    port.loc = dyn_cast<LocationAttr>(locs[i]);
+    ports.push_back(port);
+  }
+  return ports;
+}
+
+/// Adds the port attributes describing `ports` to `state`. Per-port
+/// attribute dictionaries are only stored when one of them is not empty.
+static void addPortAttrs(Builder &builder, OperationState &state,
+                         ArrayRef<PortInfo> ports) {
+  SmallVector<Attribute> names, types, attrs, locs;
+  SmallVector<int32_t> dirs;
+  bool hasAttrs = false;
+  Location unknown = builder.getUnknownLoc();
+  for (const PortInfo &port : ports) {
+    names.push_back(port.name ? port.name : builder.getStringAttr(""));
+    types.push_back(TypeAttr::get(port.type));
+    dirs.push_back(static_cast<int32_t>(port.dir));
+    DictionaryAttr dict =
+        port.attrs ? port.attrs : builder.getDictionaryAttr({});
+    hasAttrs |= !dict.empty();
+    attrs.push_back(dict);
+    locs.push_back(port.loc ? port.loc : LocationAttr(unknown));
+  }
+  state.addAttribute("port_names", builder.getArrayAttr(names));
+  state.addAttribute("port_types", builder.getArrayAttr(types));
+  state.addAttribute("port_dirs", builder.getDenseI32ArrayAttr(dirs));
+  if (hasAttrs)
+    state.addAttribute("port_attrs", builder.getArrayAttr(attrs));
+  state.addAttribute("port_locs", builder.getArrayAttr(locs));
+}
+
+/// Replaces the port attributes of `op` by a description of `ports`.
+template <typename OpTy>
+static void setPortAttrs(OpTy op, ArrayRef<PortInfo> ports) {
+  Builder builder(op.getContext());
+  OperationState state(op.getLoc(), op->getName());
+  addPortAttrs(builder, state, ports);
+  op.removePortAttrsAttr();
+  for (NamedAttribute attr : state.attributes)
+    op->setAttr(attr.getName(), attr.getValue());
+}
+
+/// Checks the port and parameter attributes of any module kind.
+template <typename OpTy> static LogicalResult verifyPortAttrs(OpTy op) {
+  size_t numPorts = op.getPortNames().size();
+  if (op.getPortTypes().size() != numPorts ||
+      op.getPortDirs().size() != numPorts ||
+      op.getPortLocs().size() != numPorts ||
+      (op.getPortAttrsAttr() && op.getPortAttrsAttr().size() != numPorts))
+    return op.emitOpError("port attributes must all describe ")
+           << numPorts << " ports";
+  for (size_t i = 0; i != numPorts; ++i) {
+    StringRef name = cast<StringAttr>(op.getPortNames()[i]).getValue();
+    int32_t dir = op.getPortDirs()[i];
+    if (dir < 0 || dir > 2)
+      return op.emitOpError("port '")
+             << name << "' has an invalid direction " << dir;
+    Type type = cast<TypeAttr>(op.getPortTypes()[i]).getValue();
+    if (isa<InOutType>(type))
+      return op.emitOpError("port '")
+             << name << "' has type " << type
+             << "; an inout port is declared with direction inout and its "
+                "element type";
+    if (!isa<LocationAttr>(op.getPortLocs()[i]))
+      return op.emitOpError("port locations must be locations");
+  }
+  llvm::StringSet<> paramNames;
+  for (Attribute attr : op.getParameters()) {
+    auto param = dyn_cast<ParamDeclAttr>(attr);
+    if (!param)
+      return op.emitOpError("parameters must be #hw.param.decl attributes");
+    if (!paramNames.insert(param.getName().getValue()).second)
+      return op.emitOpError("has two parameters named '")
+             << param.getName().getValue() << "'";
+  }
+  return success();
+}
+
+/// The new port list of a `modifyPorts` call, with the positions (among the
+/// new inputs) of the inputs it inserts.
+struct PortEdit {
+  SmallVector<PortInfo> ports;
+  SmallVector<unsigned> insertedInputs;
+  llvm::BitVector erasedInputs;
+};
+
+static PortEdit
+computePortEdit(const ModulePortInfo &old,
+                ArrayRef<std::pair<unsigned, PortInfo>> insertInputs,
+                ArrayRef<std::pair<unsigned, PortInfo>> insertOutputs,
+                ArrayRef<unsigned> eraseInputs,
+                ArrayRef<unsigned> eraseOutputs) {
+  size_t numInputs = old.sizeInputs(), numOutputs = old.sizeOutputs();
+  PortEdit edit;
+  edit.erasedInputs.resize(numInputs);
+  llvm::BitVector erasedOutputs(numOutputs);
+  for (unsigned index : eraseInputs) {
+    assert(index < numInputs && "erased input out of range");
+    edit.erasedInputs.set(index);
+  }
+  for (unsigned index : eraseOutputs) {
+    assert(index < numOutputs && "erased output out of range");
+    erasedOutputs.set(index);
+  }
+  assert(llvm::is_sorted(insertInputs, llvm::less_first()) &&
+         llvm::is_sorted(insertOutputs, llvm::less_first()) &&
+         "insertions must be sorted by index");
+
+  const auto *nextInput = insertInputs.begin();
+  const auto *nextOutput = insertOutputs.begin();
+  unsigned newInputs = 0;
+  auto flushInputs = [&](unsigned index) {
+    for (; nextInput != insertInputs.end() && nextInput->first == index;
+         ++nextInput) {
+      assert(!nextInput->second.isOutput() && "inserted input is an output");
+      edit.insertedInputs.push_back(newInputs++);
+      edit.ports.push_back(nextInput->second);
+    }
+  };
+  auto flushOutputs = [&](unsigned index) {
+    for (; nextOutput != insertOutputs.end() && nextOutput->first == index;
+         ++nextOutput) {
+      assert(nextOutput->second.isOutput() && "inserted output is an input");
+      edit.ports.push_back(nextOutput->second);
+    }
+  };
+
+  unsigned inputIndex = 0, outputIndex = 0;
+  for (const PortInfo &port : old) {
+    if (port.isOutput()) {
+      flushOutputs(outputIndex);
+      if (!erasedOutputs.test(outputIndex))
+        edit.ports.push_back(port);
+      ++outputIndex;
+      continue;
+    }
+    flushInputs(inputIndex);
+    if (!edit.erasedInputs.test(inputIndex)) {
+      edit.ports.push_back(port);
+      ++newInputs;
+    }
+    ++inputIndex;
+  }
+  flushInputs(numInputs);
+  flushOutputs(numOutputs);
+  assert(nextInput == insertInputs.end() && nextOutput == insertOutputs.end() &&
+         "insertion index out of range");
+
+  size_t inputs = 0, outputs = 0;
+  for (PortInfo &port : edit.ports)
+    port.argNum = port.isOutput() ? outputs++ : inputs++;
+  return edit;
+}
+
+//===----------------------------------------------------------------------===//
+// Module syntax
+//===----------------------------------------------------------------------===//
+
+/// Parses `<name: type = value, ...>` if present; an absent list gives an
+/// empty array.
+static ParseResult parseParameterList(OpAsmParser &parser,
+                                      ArrayAttr &parameters) {
+  SmallVector<Attribute> list;
+  if (succeeded(parser.parseOptionalLess())) {
+    if (parser.parseCommaSeparatedList([&]() -> ParseResult {
+          ParamDeclAttr param = ParamDeclAttr::parseBody(parser);
+          if (!param)
+            return failure();
+          list.push_back(param);
+          return success();
+        }) ||
+        parser.parseGreater())
+      return failure();
+  }
+  parameters = parser.getBuilder().getArrayAttr(list);
+  return success();
+}
+
+static void printParameterList(OpAsmPrinter &printer, ArrayAttr parameters) {
+  if (!parameters || parameters.empty())
+    return;
+  printer << '<';
+  llvm::interleaveComma(parameters, printer, [&](Attribute attr) {
+    if (auto param = dyn_cast<ParamDeclAttr>(attr))
+      param.printBody(printer);
+    else
+      printer.printAttribute(attr);
+  });
+  printer << '>';
+}
+
+/// Parses a port list `(in a : i8 {attrs} loc(..), out y : i8, ...)`. With
+/// `args`, input and inout ports are written with their block argument:
+/// `in %a : i8`, or `in %x "name" : i8` when the port name differs from the
+/// argument's.
+static ParseResult parsePortList(OpAsmParser &parser,
+                                 SmallVectorImpl<PortInfo> &ports,
+                                 SmallVectorImpl<OpAsmParser::Argument> *args) {
+  MLIRContext *context = parser.getContext();
+  auto parsePort = [&]() -> ParseResult {
+    SMLoc loc = parser.getCurrentLocation();
+    PortInfo port;
+    if (succeeded(parser.parseOptionalKeyword("in")))
+      port.dir = PortDirection::Input;
+    else if (succeeded(parser.parseOptionalKeyword("out")))
+      port.dir = PortDirection::Output;
+    else if (succeeded(parser.parseOptionalKeyword("inout")))
+      port.dir = PortDirection::InOut;
+    else
+      return parser.emitError(loc, "expected 'in', 'out' or 'inout'");
+
+    std::string name;
+    OpAsmParser::Argument arg;
+    bool hasArg = args && !port.isOutput();
+    if (hasArg) {
+      if (parser.parseArgument(arg))
+        return failure();
+      std::string explicitName;
+      if (succeeded(parser.parseOptionalString(&explicitName)))
+        name = explicitName;
+      else
+        name = arg.ssaName.name.drop_front().str();
+    } else if (parser.parseKeywordOrString(&name)) {
+      return failure();
+    }
+
+    NamedAttrList attrs;
+    std::optional<Location> portLoc;
+    if (parser.parseColonType(port.type) ||
+        parser.parseOptionalAttrDict(attrs) ||
+        parser.parseOptionalLocationSpecifier(portLoc))
+      return failure();
+    port.name = StringAttr::get(context, name);
+    port.attrs = attrs.getDictionary(context);
+    port.loc = portLoc ? LocationAttr(*portLoc)
+                       : LocationAttr(UnknownLoc::get(context));
+    port.argNum = hasArg ? args->size() : 0;
+    if (hasArg) {
+      arg.type = getArgType(port);
+      arg.sourceLoc = Location(port.loc);
+      args->push_back(arg);
+    }
+    ports.push_back(port);
+    return success();
+  };
+  return parser.parseCommaSeparatedList(OpAsmParser::Delimiter::Paren,
+                                        parsePort);
+}
+
+/// Prints a port list; with `body`, input and inout ports show their block
+/// argument.
+static void printPortList(OpAsmPrinter &printer, const ModulePortInfo &ports,
+                          Block *body) {
+  printer << '(';
+  llvm::interleaveComma(ports, printer, [&](const PortInfo &port) {
+    printer << (port.isInput() ? "in " : port.isOutput() ? "out " : "inout ");
+    if (body && !port.isOutput()) {
+      std::string ssaName;
+      llvm::raw_string_ostream os(ssaName);
+      printer.printOperand(body->getArgument(port.argNum), os);
+      printer << ssaName;
+      if (StringRef(ssaName).drop_front() != port.getName()) {
+        printer << ' ';
+        printer.printString(port.getName());
+      }
+    } else {
+      printer.printKeywordOrString(port.getName());
+    }
+    printer << " : ";
+    printer.printType(port.type);
+    if (port.attrs)
+      printer.printOptionalAttrDict(port.attrs.getValue());
+    if (port.loc && !isa<UnknownLoc>(port.loc))
+      printer.printOptionalLocationSpecifier(Location(port.loc));
+  });
+  printer << ')';
+}
+
+/// Parses what follows the module name(s) of any module kind: parameters,
+/// ports and the attribute dictionary. Fills `state` with the port and
+/// parameter attributes.
+static ParseResult
+parseModuleSignature(OpAsmParser &parser, OperationState &state,
+                     SmallVectorImpl<PortInfo> &ports,
+                     SmallVectorImpl<OpAsmParser::Argument> *args) {
+  ArrayAttr parameters;
+  if (parseParameterList(parser, parameters) ||
+      parsePortList(parser, ports, args) ||
+      parser.parseOptionalAttrDictWithKeyword(state.attributes))
+    return failure();
+  addPortAttrs(parser.getBuilder(), state, ports);
+  state.addAttribute("parameters", parameters);
+  return success();
+}
+
+//===----------------------------------------------------------------------===//
+// HWModuleOp
+//===----------------------------------------------------------------------===//
+
+void HWModuleOp::build(OpBuilder &builder, OperationState &state,
+                       StringAttr name, const ModulePortInfo &ports,
+                       ArrayAttr parameters,
+                       ArrayRef<NamedAttribute> attributes, StringAttr comment,
+                       bool shouldEnsureTerminator) {
+  state.addAttribute(SymbolTable::getSymbolAttrName(), name);
+  addPortAttrs(builder, state, ports.getPorts());
+  state.addAttribute(getParametersAttrName(state.name),
+                     parameters ? parameters : builder.getArrayAttr({}));
+  if (comment)
+    state.addAttribute(getCommentAttrName(state.name), comment);
+  state.addAttributes(attributes);
+
+  Region *region = state.addRegion();
+  auto *body = new Block();
+  region->push_back(body);
+  for (const PortInfo &port : ports)
+    if (!port.isOutput())
+      body->addArgument(getArgType(port), port.loc ? Location(port.loc)
+                                                   : builder.getUnknownLoc());
+  if (shouldEnsureTerminator)
+    HWModuleOp::ensureTerminator(*region, builder, state.location);
+}
+
+ModulePortInfo HWModuleOp::getPortList() { return buildPortList(*this); }
+
+OutputOp HWModuleOp::getOutputOp() {
+  return cast<OutputOp>(getBodyBlock()->getTerminator());
+}
+
 RegionKind HWModuleOp::getRegionKind(unsigned) { return RegionKind::Graph; }
+
+void HWModuleOp::getAsmBlockArgumentNames(Region &region,
+                                          OpAsmSetValueNameFn setNameFn) {
+  if (region.empty())
+    return;
+  for (const PortInfo &port : getPortList())
+    if (!port.isOutput() && !port.getName().empty() &&
+        port.argNum < region.getNumArguments())
+      setNameFn(region.getArgument(port.argNum), port.getName());
+}
+
+ParseResult HWModuleOp::parse(OpAsmParser &parser, OperationState &result) {
+  StringAttr name;
+  SmallVector<PortInfo> ports;
+  SmallVector<OpAsmParser::Argument> args;
+  if (parser.parseSymbolName(name, SymbolTable::getSymbolAttrName(),
+                             result.attributes) ||
+      parseModuleSignature(parser, result, ports, &args))
+    return failure();
+  Region *body = result.addRegion();
+  if (parser.parseRegion(*body, args))
+    return failure();
+  if (body->empty()) {
+    body->push_back(new Block());
+    for (const OpAsmParser::Argument &arg : args)
+      body->addArgument(arg.type, *arg.sourceLoc);
+  }
+  HWModuleOp::ensureTerminator(*body, parser.getBuilder(), result.location);
+  return success();
+}
+
+void HWModuleOp::print(OpAsmPrinter &printer) {
+  printer << ' ';
+  printer.printSymbolName(getSymName());
+  printParameterList(printer, getParameters());
+  printPortList(printer, getPortList(), getBodyBlock());
+  printer.printOptionalAttrDictWithKeyword(getPrintedAttrs(
+      *this, {NamedAttribute(getCommentAttrName(), getCommentAttr())}));
+  printer << ' ';
+  printer.printRegion(getBody(), /*printEntryBlockArgs=*/false,
+                      /*printBlockTerminators=*/true);
+}
+
+LogicalResult HWModuleOp::verify() {
+  if (failed(verifyPortAttrs(*this)))
+    return failure();
+  Block *body = getBodyBlock();
+  SmallVector<PortInfo> inputs = getPortList().getInputs();
+  if (body->getNumArguments() != inputs.size())
+    return emitOpError("has ")
+           << body->getNumArguments() << " block arguments but "
+           << inputs.size() << " input and inout ports";
+  for (const PortInfo &port : inputs) {
+    Type argType = body->getArgument(port.argNum).getType();
+    if (argType != getArgType(port))
+      return emitOpError("block argument ")
+             << port.argNum << " has type " << argType << " but port '"
+             << port.getName() << "' needs " << getArgType(port);
+  }
+  return success();
+}
+
+LogicalResult HWModuleOp::verifyRegions() {
+  llvm::DenseMap<StringAttr, Operation *> defined;
+  return InnerSymbolTable::walkSymbols(
+      *this, [&](StringAttr name, const InnerSymTarget &target) {
+        auto [it, inserted] = defined.try_emplace(name, target.op);
+        if (inserted)
+          return success();
+        InFlightDiagnostic diag =
+            target.op->emitOpError("redefines inner symbol '")
+            << name.getValue() << "'";
+        diag.attachNote(it->second->getLoc()) << "first defined here";
+        return failure();
+      });
+}
+
+void HWModuleOp::modifyPorts(
+    ArrayRef<std::pair<unsigned, PortInfo>> insertInputs,
+    ArrayRef<std::pair<unsigned, PortInfo>> insertOutputs,
+    ArrayRef<unsigned> eraseInputs, ArrayRef<unsigned> eraseOutputs) {
+  PortEdit edit = computePortEdit(getPortList(), insertInputs, insertOutputs,
+                                  eraseInputs, eraseOutputs);
+  Block *body = getBodyBlock();
+  body->eraseArguments(edit.erasedInputs);
+  SmallVector<PortInfo> newInputs;
+  for (const PortInfo &port : edit.ports)
+    if (!port.isOutput())
+      newInputs.push_back(port);
+  for (unsigned position : edit.insertedInputs) {
+    const PortInfo &port = newInputs[position];
+    body->insertArgument(position, getArgType(port),
+                         port.loc ? Location(port.loc)
+                                  : UnknownLoc::get(getContext()));
+  }
+  setPortAttrs(*this, edit.ports);
+}
+
+//===----------------------------------------------------------------------===//
+// HWModuleExternOp
+//===----------------------------------------------------------------------===//
+
+void HWModuleExternOp::build(OpBuilder &builder, OperationState &state,
+                             StringAttr name, const ModulePortInfo &ports,
+                             StringRef verilogName, ArrayAttr parameters,
+                             ArrayRef<NamedAttribute> attributes) {
+  state.addAttribute(SymbolTable::getSymbolAttrName(), name);
+  addPortAttrs(builder, state, ports.getPorts());
+  state.addAttribute(getParametersAttrName(state.name),
+                     parameters ? parameters : builder.getArrayAttr({}));
+  if (!verilogName.empty())
+    state.addAttribute(getVerilogNameAttrName(state.name),
+                       builder.getStringAttr(verilogName));
+  state.addAttributes(attributes);
+}
+
+ModulePortInfo HWModuleExternOp::getPortList() { return buildPortList(*this); }
+
+ParseResult HWModuleExternOp::parse(OpAsmParser &parser,
+                                    OperationState &result) {
+  StringAttr name;
+  SmallVector<PortInfo> ports;
+  return failure(parser.parseSymbolName(name, SymbolTable::getSymbolAttrName(),
+                                        result.attributes) ||
+                 parseModuleSignature(parser, result, ports, nullptr));
+}
+
+void HWModuleExternOp::print(OpAsmPrinter &printer) {
+  printer << ' ';
+  printer.printSymbolName(getSymName());
+  printParameterList(printer, getParameters());
+  printPortList(printer, getPortList(), nullptr);
+  printer.printOptionalAttrDictWithKeyword(getPrintedAttrs(
+      *this, {NamedAttribute(getVerilogNameAttrName(), getVerilogNameAttr())}));
+}
+
+LogicalResult HWModuleExternOp::verify() { return verifyPortAttrs(*this); }
+
+void HWModuleExternOp::modifyPorts(
+    ArrayRef<std::pair<unsigned, PortInfo>> insertInputs,
+    ArrayRef<std::pair<unsigned, PortInfo>> insertOutputs,
+    ArrayRef<unsigned> eraseInputs, ArrayRef<unsigned> eraseOutputs) {
+  PortEdit edit = computePortEdit(getPortList(), insertInputs, insertOutputs,
+                                  eraseInputs, eraseOutputs);
+  setPortAttrs(*this, edit.ports);
+}
+
+//===----------------------------------------------------------------------===//
+// HWModuleGeneratedOp
+//===----------------------------------------------------------------------===//
+
+void HWModuleGeneratedOp::build(OpBuilder &builder, OperationState &state,
+                                StringAttr name,
+                                FlatSymbolRefAttr generatorKind,
+                                const ModulePortInfo &ports,
+                                StringRef verilogName, ArrayAttr parameters,
+                                ArrayRef<NamedAttribute> attributes) {
+  state.addAttribute(SymbolTable::getSymbolAttrName(), name);
+  state.addAttribute(getGeneratorKindAttrName(state.name), generatorKind);
+  addPortAttrs(builder, state, ports.getPorts());
+  state.addAttribute(getParametersAttrName(state.name),
+                     parameters ? parameters : builder.getArrayAttr({}));
+  if (!verilogName.empty())
+    state.addAttribute(getVerilogNameAttrName(state.name),
+                       builder.getStringAttr(verilogName));
+  state.addAttributes(attributes);
+}
+
+ModulePortInfo HWModuleGeneratedOp::getPortList() {
+  return buildPortList(*this);
+}
+
+Operation *HWModuleGeneratedOp::getGeneratorKindOp() {
+  return SymbolTable::lookupNearestSymbolFrom(getOperation(),
+                                              getGeneratorKindAttr());
+}
+
+StringAttr HWModuleGeneratedOp::getVerilogModuleNameAttr() {
+  if (StringAttr name = getVerilogNameAttr())
+    return name;
+  return getSymNameAttr();
+}
+
+ParseResult HWModuleGeneratedOp::parse(OpAsmParser &parser,
+                                       OperationState &result) {
+  StringAttr name;
+  FlatSymbolRefAttr generatorKind;
+  SmallVector<PortInfo> ports;
+  if (parser.parseSymbolName(name, SymbolTable::getSymbolAttrName(),
+                             result.attributes) ||
+      parser.parseComma() ||
+      parser.parseAttribute(generatorKind,
+                            getGeneratorKindAttrName(result.name),
+                            result.attributes))
+    return failure();
+  return parseModuleSignature(parser, result, ports, nullptr);
+}
+
+void HWModuleGeneratedOp::print(OpAsmPrinter &printer) {
+  printer << ' ';
+  printer.printSymbolName(getSymName());
+  printer << ", ";
+  printer.printAttributeWithoutType(getGeneratorKindAttr());
+  printParameterList(printer, getParameters());
+  printPortList(printer, getPortList(), nullptr);
+  printer.printOptionalAttrDictWithKeyword(getPrintedAttrs(
+      *this, {NamedAttribute(getVerilogNameAttrName(), getVerilogNameAttr())}));
+}
+
+LogicalResult HWModuleGeneratedOp::verify() { return verifyPortAttrs(*this); }
+
+//===----------------------------------------------------------------------===//
+// InstanceOp
+//===----------------------------------------------------------------------===//
+
+void InstanceOp::build(OpBuilder &builder, OperationState &state,
+                       Operation *module, StringRef name, ValueRange inputs,
+                       ArrayAttr parameters, InnerSymAttr innerSym) {
+  auto moduleLike = cast<HWModuleLike>(module);
+  SmallVector<Attribute> argNames, resultNames;
+  SmallVector<Type> resultTypes;
+  for (const PortInfo &port : moduleLike.getPortList()) {
+    if (port.isOutput()) {
+      resultNames.push_back(port.name);
+      resultTypes.push_back(port.type);
+    } else {
+      argNames.push_back(port.name);
+    }
+  }
+  build(builder, state, resultTypes, builder.getStringAttr(name),
+        FlatSymbolRefAttr::get(moduleLike.getModuleNameAttr()), inputs,
+        builder.getArrayAttr(argNames), builder.getArrayAttr(resultNames),
+        parameters, innerSym);
+}
+
+void InstanceOp::build(OpBuilder &builder, OperationState &state,
+                       TypeRange resultTypes, StringAttr instanceName,
+                       FlatSymbolRefAttr moduleName, ValueRange inputs,
+                       ArrayAttr argNames, ArrayAttr resultNames,
+                       ArrayAttr parameters, InnerSymAttr innerSym) {
+  state.addOperands(inputs);
+  state.addTypes(resultTypes);
+  state.addAttribute(getInstanceNameAttrName(state.name), instanceName);
+  state.addAttribute(getModuleNameAttrName(state.name), moduleName);
+  state.addAttribute(getArgNamesAttrName(state.name), argNames);
+  state.addAttribute(getResultNamesAttrName(state.name), resultNames);
+  state.addAttribute(getParametersAttrName(state.name),
+                     parameters ? parameters : builder.getArrayAttr({}));
+  if (innerSym)
+    state.addAttribute(getInnerSymAttrName(state.name), innerSym);
+}
+
+Operation *InstanceOp::getReferencedModule() {
+  return SymbolTable::lookupNearestSymbolFrom(getOperation(),
+                                              getModuleNameAttr());
+}
+
+void InstanceOp::getAsmResultNames(OpAsmSetValueNameFn setNameFn) {
+  ArrayAttr names = getResultNames();
+  for (auto [result, name] : llvm::zip(getResults(), names))
+    if (auto str = dyn_cast<StringAttr>(name); str && !str.empty())
+      setNameFn(result, str.getValue());
+}
+
+ParseResult InstanceOp::parse(OpAsmParser &parser, OperationState &result) {
+  MLIRContext *context = parser.getContext();
+  Builder &builder = parser.getBuilder();
+  std::string instanceName;
+  FlatSymbolRefAttr moduleName;
+  ArrayAttr parameters;
+  if (parser.parseString(&instanceName))
+    return failure();
+  if (succeeded(parser.parseOptionalKeyword("sym"))) {
+    StringAttr symName;
+    if (parser.parseSymbolName(symName))
+      return failure();
+    result.addAttribute(getInnerSymAttrName(result.name),
+                        InnerSymAttr::get(symName));
+  }
+  if (parser.parseAttribute(moduleName) ||
+      parseParameterList(parser, parameters))
+    return failure();
+
+  SmallVector<Attribute> argNames, resultNames;
+  SmallVector<OpAsmParser::UnresolvedOperand> operands;
+  SmallVector<Type> operandTypes, resultTypes;
+  auto parseInput = [&]() -> ParseResult {
+    std::string name;
+    OpAsmParser::UnresolvedOperand operand;
+    Type type;
+    if (parser.parseKeywordOrString(&name) || parser.parseColon() ||
+        parser.parseOperand(operand) || parser.parseColonType(type))
+      return failure();
+    argNames.push_back(StringAttr::get(context, name));
+    operands.push_back(operand);
+    operandTypes.push_back(type);
+    return success();
+  };
+  auto parseOutput = [&]() -> ParseResult {
+    std::string name;
+    Type type;
+    if (parser.parseKeywordOrString(&name) || parser.parseColonType(type))
+      return failure();
+    resultNames.push_back(StringAttr::get(context, name));
+    resultTypes.push_back(type);
+    return success();
+  };
+  SMLoc operandsLoc = parser.getCurrentLocation();
+  if (parser.parseCommaSeparatedList(OpAsmParser::Delimiter::Paren,
+                                     parseInput) ||
+      parser.parseArrow() ||
+      parser.parseCommaSeparatedList(OpAsmParser::Delimiter::Paren,
+                                     parseOutput) ||
+      parser.parseOptionalAttrDict(result.attributes) ||
+      parser.resolveOperands(operands, operandTypes, operandsLoc,
+                             result.operands))
+    return failure();
+  result.addTypes(resultTypes);
+  result.addAttribute(getInstanceNameAttrName(result.name),
+                      builder.getStringAttr(instanceName));
+  result.addAttribute(getModuleNameAttrName(result.name), moduleName);
+  result.addAttribute(getArgNamesAttrName(result.name),
+                      builder.getArrayAttr(argNames));
+  result.addAttribute(getResultNamesAttrName(result.name),
+                      builder.getArrayAttr(resultNames));
+  result.addAttribute(getParametersAttrName(result.name), parameters);
+  return success();
+}
+
+void InstanceOp::print(OpAsmPrinter &printer) {
+  printer << ' ';
+  printer.printString(getInstanceName());
+  if (InnerSymAttr sym = getInnerSymAttr()) {
+    printer << " sym ";
+    printer.printSymbolName(sym.getSymName().getValue());
+  }
+  printer << ' ';
+  printer.printAttributeWithoutType(getModuleNameAttr());
+  printParameterList(printer, getParameters());
+  printer << '(';
+  llvm::interleaveComma(
+      llvm::zip(getArgNames(), getInputs()), printer, [&](auto entry) {
+        auto [name, value] = entry;
+        printer.printKeywordOrString(cast<StringAttr>(name).getValue());
+        printer << ": " << value << " : " << value.getType();
+      });
+  printer << ") -> (";
+  llvm::interleaveComma(
+      llvm::zip(getResultNames(), getResults()), printer, [&](auto entry) {
+        auto [name, value] = entry;
+        printer.printKeywordOrString(cast<StringAttr>(name).getValue());
+        printer << ": " << value.getType();
+      });
+  printer << ')';
+  printer.printOptionalAttrDict(getPrintedAttrs(
+      *this, {NamedAttribute(getDoNotPrintAttrName(), getDoNotPrintAttr())}));
+}
+
+LogicalResult InstanceOp::verify() {
+  if (getArgNames().size() != getInputs().size())
+    return emitOpError("has ") << getInputs().size() << " operands but "
+                               << getArgNames().size() << " argument names";
+  if (getResultNames().size() != getNumResults())
+    return emitOpError("has ") << getNumResults() << " results but "
+                               << getResultNames().size() << " result names";
+  llvm::StringSet<> paramNames;
+  for (Attribute attr : getParameters()) {
+    auto param = dyn_cast<ParamDeclAttr>(attr);
+    if (!param || !param.getValue())
+      return emitOpError("parameters must be #hw.param.decl attributes with a "
+                         "value");
+    if (!paramNames.insert(param.getName().getValue()).second)
+      return emitOpError("sets parameter '")
+             << param.getName().getValue() << "' twice";
+  }
+  return success();
+}
+
+LogicalResult InstanceOp::verifySymbolUses(SymbolTableCollection &symbolTable) {
+  Operation *module =
+      symbolTable.lookupNearestSymbolFrom(*this, getModuleNameAttr());
+  if (!module)
+    return emitOpError("refers to an undefined module '@")
+           << getModuleName() << "'";
+  auto moduleLike = dyn_cast<HWModuleLike>(module);
+  if (!moduleLike)
+    return emitOpError("refers to '@")
+           << getModuleName() << "', which is not a module";
+
+  ModulePortInfo ports = moduleLike.getPortList();
+  SmallVector<PortInfo> inputs = ports.getInputs();
+  SmallVector<PortInfo> outputs = ports.getOutputs();
+  if (inputs.size() != getInputs().size())
+    return emitOpError("has ")
+           << getInputs().size() << " operands but module '@" << getModuleName()
+           << "' has " << inputs.size() << " input and inout ports";
+  if (outputs.size() != getNumResults())
+    return emitOpError("has ")
+           << getNumResults() << " results but module '@" << getModuleName()
+           << "' has " << outputs.size() << " output ports";
+
+  for (auto [index, port] : llvm::enumerate(inputs)) {
+    auto name = cast<StringAttr>(getArgNames()[index]);
+    if (name != port.name)
+      return emitOpError("operand ")
+             << index << " is named '" << name.getValue() << "' but port "
+             << index << " of module '@" << getModuleName() << "' is '"
+             << port.getName() << "'";
+    Type type = getInputs()[index].getType();
+    if (type != getArgType(port))
+      return emitOpError("operand '")
+             << port.getName() << "' has type " << type << " but module '@"
+             << getModuleName() << "' expects " << getArgType(port);
+  }
+  for (auto [index, port] : llvm::enumerate(outputs)) {
+    auto name = cast<StringAttr>(getResultNames()[index]);
+    if (name != port.name)
+      return emitOpError("result ")
+             << index << " is named '" << name.getValue() << "' but output "
+             << index << " of module '@" << getModuleName() << "' is '"
+             << port.getName() << "'";
+    Type type = getResult(index).getType();
+    if (type != port.type)
+      return emitOpError("result '")
+             << port.getName() << "' has type " << type << " but module '@"
+             << getModuleName() << "' expects " << port.type;
+  }
+
+  for (Attribute attr : getParameters()) {
+    auto param = cast<ParamDeclAttr>(attr);
+    auto declared = llvm::find_if(moduleLike.getParameters(), [&](auto decl) {
+      auto declParam = dyn_cast<ParamDeclAttr>(decl);
+      return declParam && declParam.getName() == param.getName();
+    });
+    if (declared == moduleLike.getParameters().end())
+      return emitOpError("sets parameter '")
+             << param.getName().getValue() << "', which module '@"
+             << getModuleName() << "' does not declare";
+    Type declaredType = cast<ParamDeclAttr>(*declared).getType();
+    if (declaredType != param.getType())
+      return emitOpError("sets parameter '")
+             << param.getName().getValue() << "' as " << param.getType()
+             << " but module '@" << getModuleName() << "' declares it as "
+             << declaredType;
+  }
+  return success();
+}
+
+//===----------------------------------------------------------------------===//
+// OutputOp
+//===----------------------------------------------------------------------===//
+
+LogicalResult OutputOp::verify() {
+  auto module = cast<HWModuleOp>((*this)->getParentOp());
+  SmallVector<PortInfo> outputs = module.getPortList().getOutputs();
+  if (outputs.size() != getNumOperands())
+    return emitOpError("returns ")
+           << getNumOperands() << " values but module '@" << module.getSymName()
+           << "' has " << outputs.size() << " output ports";
+  for (auto [port, value] : llvm::zip(outputs, getOutputs()))
+    if (value.getType() != port.type)
+      return emitOpError("returns ")
+             << value.getType() << " for output '" << port.getName()
+             << "' of type " << port.type;
+  return success();
+}
+
+//===----------------------------------------------------------------------===//
+// ConstantOp
+//===----------------------------------------------------------------------===//
+
+void ConstantOp::build(OpBuilder &builder, OperationState &state,
+                       const APInt &value) {
+  auto type = builder.getIntegerType(value.getBitWidth());
+  build(builder, state, type, builder.getIntegerAttr(type, value));
+}
+
+void ConstantOp::build(OpBuilder &builder, OperationState &state,
+                       IntegerAttr value) {
+  build(builder, state, value.getType(), value);
+}
+
+void ConstantOp::build(OpBuilder &builder, OperationState &state, Type type,
+                       int64_t value) {
+  auto width = cast<IntegerType>(type).getWidth();
+  build(builder, state, type,
+        builder.getIntegerAttr(type, APInt(width, value, /*isSigned=*/true,
+                                           /*implicitTrunc=*/true)));
+}
+
+ParseResult ConstantOp::parse(OpAsmParser &parser, OperationState &result) {
+  Builder &builder = parser.getBuilder();
+  APInt value;
+  Type type;
+  if (succeeded(parser.parseOptionalKeyword("true"))) {
+    value = APInt(1, 1);
+    type = builder.getI1Type();
+  } else if (succeeded(parser.parseOptionalKeyword("false"))) {
+    value = APInt(1, 0);
+    type = builder.getI1Type();
+  }
+  SMLoc valueLoc = parser.getCurrentLocation();
+  if (!type && parser.parseInteger(value))
+    return failure();
+  if (parser.parseOptionalAttrDict(result.attributes))
+    return failure();
+  if (!type) {
+    SMLoc typeLoc = parser.getCurrentLocation();
+    if (parser.parseColonType(type))
+      return failure();
+    auto intType = dyn_cast<IntegerType>(type);
+    if (!intType || !intType.isSignless())
+      return parser.emitError(typeLoc, "expected a signless integer type");
+    unsigned width = intType.getWidth();
+    bool fits = value.isNegative() ? value.getSignificantBits() <= width
+                                   : value.getActiveBits() <= width;
+    if (!fits)
+      return parser.emitError(valueLoc, "constant does not fit in ") << type;
+    value = value.isNegative() ? value.sextOrTrunc(width)
+                               : value.zextOrTrunc(width);
+  }
+  result.addAttribute(getValueAttrName(result.name),
+                      builder.getIntegerAttr(type, value));
+  result.addTypes(type);
+  return success();
+}
+
+void ConstantOp::print(OpAsmPrinter &printer) {
+  APInt value = getValue();
+  printer << ' ';
+  if (value.getBitWidth() == 1) {
+    printer << (value.isOne() ? "true" : "false");
+    printer.printOptionalAttrDict(getPrintedAttrs(*this));
+    return;
+  }
+  value.print(printer.getStream(), /*isSigned=*/true);
+  printer.printOptionalAttrDict(getPrintedAttrs(*this));
+  printer << " : " << getType();
+}
+
+LogicalResult ConstantOp::verify() {
+  if (getValueAttr().getType() != getType())
+    return emitOpError("value of type ")
+           << getValueAttr().getType() << " does not match result type "
+           << getType();
+  return success();
+}
+
+OpFoldResult ConstantOp::fold(FoldAdaptor) { return getValueAttr(); }
+
+//===----------------------------------------------------------------------===//
+// AggregateConstantOp
+//===----------------------------------------------------------------------===//
+
+/// Checks that `field` has the shape of `type`; `path` names the field in
+/// diagnostics.
+static LogicalResult verifyAggregateField(AggregateConstantOp op, Type type,
+                                          Attribute field,
+                                          const std::string &path) {
+  Type canonical = getCanonicalType(type);
+  if (auto intType = dyn_cast<IntegerType>(canonical)) {
+    auto intAttr = dyn_cast<IntegerAttr>(field);
+    if (!intAttr)
+      return op.emitOpError() << path << " must be an integer of type " << type;
+    if (intAttr.getType() != intType)
+      return op.emitOpError() << path << " has type " << intAttr.getType()
+                              << ", expected " << intType;
+    return success();
+  }
+
+  SmallVector<std::pair<Type, std::string>> elements;
+  if (auto array = dyn_cast<ArrayType>(canonical)) {
+    for (uint64_t i = 0; i != array.getNumElements(); ++i)
+      elements.push_back(
+          {array.getElementType(), path + "[" + std::to_string(i) + "]"});
+  } else if (auto array = dyn_cast<UnpackedArrayType>(canonical)) {
+    for (uint64_t i = 0; i != array.getNumElements(); ++i)
+      elements.push_back(
+          {array.getElementType(), path + "[" + std::to_string(i) + "]"});
+  } else if (auto structType = dyn_cast<StructType>(canonical)) {
+    for (const auto &element : structType.getElements())
+      elements.push_back(
+          {element.type, path + "." + element.name.getValue().str()});
+  } else {
+    return op.emitOpError()
+           << path << " has type " << type << ", which cannot be a constant";
+  }
+
+  auto list = dyn_cast<ArrayAttr>(field);
+  if (!list)
+    return op.emitOpError() << path << " must be an array of "
+                            << elements.size() << " fields for type " << type;
+  if (list.size() != elements.size())
+    return op.emitOpError()
+           << path << " has " << list.size() << " fields but type " << type
+           << " has " << elements.size();
+  for (auto [element, value] : llvm::zip(elements, list))
+    if (failed(verifyAggregateField(op, element.first, value, element.second)))
+      return failure();
+  return success();
+}
+
+LogicalResult AggregateConstantOp::verify() {
+  if (isa<IntegerType>(getCanonicalType(getType())))
+    return emitOpError("needs an array or struct type; use hw.constant for ")
+           << getType();
+  return verifyAggregateField(*this, getType(), getFieldsAttr(), "fields");
+}
+
+OpFoldResult AggregateConstantOp::fold(FoldAdaptor) { return getFieldsAttr(); }
+
+//===----------------------------------------------------------------------===//
+// ParamValueOp
+//===----------------------------------------------------------------------===//
+
+LogicalResult ParamValueOp::verify() {
+  auto module = (*this)->getParentOfType<HWModuleOp>();
+  if (!module)
+    return emitOpError("must be inside an hw.module");
+  for (Attribute attr : module.getParameters()) {
+    auto param = dyn_cast<ParamDeclAttr>(attr);
+    if (!param || param.getName() != getParameterAttr())
+      continue;
+    if (param.getType() != getType())
+      return emitOpError("has type ")
+             << getType() << " but parameter '" << getParameter()
+             << "' has type " << param.getType();
+    return success();
+  }
+  return emitOpError("refers to an unknown parameter '")
+         << getParameter() << "' of module '@" << module.getSymName() << "'";
+}
+
+//===----------------------------------------------------------------------===//
+// Arrays
+//===----------------------------------------------------------------------===//
+
+void ArrayCreateOp::build(OpBuilder &builder, OperationState &state,
+                          ValueRange inputs) {
+  assert(!inputs.empty() && "an array needs at least one element");
+  build(builder, state, ArrayType::get(inputs[0].getType(), inputs.size()),
+        inputs);
+}
+
+ParseResult ArrayCreateOp::parse(OpAsmParser &parser, OperationState &result) {
+  SmallVector<OpAsmParser::UnresolvedOperand> operands;
+  Type elementType;
+  SMLoc loc = parser.getCurrentLocation();
+  if (parser.parseOperandList(operands) ||
+      parser.parseOptionalAttrDict(result.attributes) ||
+      parser.parseColonType(elementType))
+    return failure();
+  if (operands.empty())
+    return parser.emitError(loc, "an array needs at least one element");
+  if (parser.resolveOperands(operands, elementType, result.operands))
+    return failure();
+  result.addTypes(ArrayType::get(elementType, operands.size()));
+  return success();
+}
+
+void ArrayCreateOp::print(OpAsmPrinter &printer) {
+  printer << ' ' << getInputs();
+  printer.printOptionalAttrDict(getPrintedAttrs(*this));
+  printer << " : " << getInputs()[0].getType();
+}
+
+LogicalResult ArrayCreateOp::verify() {
+  if (getInputs().empty())
+    return emitOpError("needs at least one element");
+  Type expected = ArrayType::get(getInputs()[0].getType(), getInputs().size());
+  if (getType() != expected)
+    return emitOpError("result type ")
+           << getType() << " does not match its elements: " << expected;
+  return success();
+}
+
+/// The array type of concatenating values of `types`, or null when they are
+/// not arrays of one element type.
+static ArrayType getConcatType(TypeRange types) {
+  Type elementType;
+  uint64_t numElements = 0;
+  for (Type type : types) {
+    auto array = type_dyn_cast<ArrayType>(type);
+    if (!array || (elementType && array.getElementType() != elementType))
+      return {};
+    elementType = array.getElementType();
+    numElements += array.getNumElements();
+  }
+  if (!elementType)
+    return {};
+  return ArrayType::get(elementType, numElements);
+}
+
+void ArrayConcatOp::build(OpBuilder &builder, OperationState &state,
+                          ValueRange inputs) {
+  ArrayType type = getConcatType(inputs.getTypes());
+  assert(type && "concatenating arrays of different element types");
+  build(builder, state, type, inputs);
+}
+
+ParseResult ArrayConcatOp::parse(OpAsmParser &parser, OperationState &result) {
+  SmallVector<OpAsmParser::UnresolvedOperand> operands;
+  SmallVector<Type> types;
+  SMLoc loc = parser.getCurrentLocation();
+  if (parser.parseOperandList(operands) ||
+      parser.parseOptionalAttrDict(result.attributes) ||
+      parser.parseColonTypeList(types) ||
+      parser.resolveOperands(operands, types, loc, result.operands))
+    return failure();
+  ArrayType type = getConcatType(types);
+  if (!type)
+    return parser.emitError(loc, "expected arrays of one element type");
+  result.addTypes(type);
+  return success();
+}
+
+void ArrayConcatOp::print(OpAsmPrinter &printer) {
+  printer << ' ' << getInputs();
+  printer.printOptionalAttrDict(getPrintedAttrs(*this));
+  printer << " : " << getInputs().getTypes();
+}
+
+LogicalResult ArrayConcatOp::verify() {
+  if (getInputs().empty())
+    return emitOpError("needs at least one array");
+  ArrayType expected = getConcatType(getInputs().getTypes());
+  if (!expected)
+    return emitOpError("concatenates arrays of different element types");
+  if (getType() != expected)
+    return emitOpError("result type ")
+           << getType() << " does not match its inputs: " << expected;
+  return success();
+}
+
+LogicalResult
+ArrayGetOp::inferReturnTypes(MLIRContext *, std::optional<Location> location,
+                             ValueRange operands, DictionaryAttr,
+                             OpaqueProperties, RegionRange,
+                             SmallVectorImpl<Type> &inferredReturnTypes) {
+  if (operands.empty())
+    return failure();
+  auto array = type_dyn_cast<ArrayType>(operands[0].getType());
+  if (!array)
+    return emitOptionalError(location, "expected an array, got ",
+                             operands[0].getType());
+  inferredReturnTypes.push_back(array.getElementType());
+  return success();
+}
+
+/// Checks that `index` is wide enough, and no wider, to address
+/// `numElements` elements.
+static LogicalResult verifyIndexWidth(Operation *op, Value index,
+                                      uint64_t numElements) {
+  unsigned expected = getArrayIndexWidth(numElements);
+  unsigned width = cast<IntegerType>(index.getType()).getWidth();
+  if (width != expected)
+    return op->emitOpError("index of an array of ")
+           << numElements << " elements must be i" << expected << ", got "
+           << index.getType();
+  return success();
+}
+
+LogicalResult ArrayGetOp::verify() {
+  auto array = type_cast<ArrayType>(getInput().getType());
+  return verifyIndexWidth(*this, getIndex(), array.getNumElements());
+}
+
+ParseResult ArraySliceOp::parse(OpAsmParser &parser, OperationState &result) {
+  OpAsmParser::UnresolvedOperand input, lowIndex;
+  Type inputType, resultType;
+  SMLoc typeLoc;
+  if (parser.parseOperand(input) || parser.parseLSquare() ||
+      parser.parseOperand(lowIndex) || parser.parseRSquare() ||
+      parser.parseOptionalAttrDict(result.attributes) || parser.parseColon() ||
+      parser.parseLParen() ||
+      (typeLoc = parser.getCurrentLocation(), parser.parseType(inputType)) ||
+      parser.parseRParen() || parser.parseArrow() ||
+      parser.parseType(resultType))
+    return failure();
+  auto array = type_dyn_cast<ArrayType>(inputType);
+  if (!array)
+    return parser.emitError(typeLoc, "expected an array type, got ")
+           << inputType;
+  Type indexType = parser.getBuilder().getIntegerType(
+      getArrayIndexWidth(array.getNumElements()));
+  if (parser.resolveOperand(input, inputType, result.operands) ||
+      parser.resolveOperand(lowIndex, indexType, result.operands))
+    return failure();
+  result.addTypes(resultType);
+  return success();
+}
+
+void ArraySliceOp::print(OpAsmPrinter &printer) {
+  printer << ' ' << getInput() << '[' << getLowIndex() << ']';
+  printer.printOptionalAttrDict(getPrintedAttrs(*this));
+  printer << " : (" << getInput().getType() << ") -> " << getType();
+}
+
+LogicalResult ArraySliceOp::verify() {
+  auto input = type_cast<ArrayType>(getInput().getType());
+  auto output = type_cast<ArrayType>(getType());
+  if (input.getElementType() != output.getElementType())
+    return emitOpError("result element type ")
+           << output.getElementType() << " differs from the input's "
+           << input.getElementType();
+  if (output.getNumElements() > input.getNumElements())
+    return emitOpError("result has ")
+           << output.getNumElements() << " elements, more than the "
+           << input.getNumElements() << " of the input";
+  return verifyIndexWidth(*this, getLowIndex(), input.getNumElements());
+}
+
+//===----------------------------------------------------------------------===//
+// Structs
+//===----------------------------------------------------------------------===//
+
+ParseResult StructCreateOp::parse(OpAsmParser &parser, OperationState &result) {
+  SmallVector<OpAsmParser::UnresolvedOperand> operands;
+  Type type;
+  SMLoc loc = parser.getCurrentLocation();
+  if (parser.parseOperandList(operands, OpAsmParser::Delimiter::Paren) ||
+      parser.parseOptionalAttrDict(result.attributes) ||
+      parser.parseColonType(type))
+    return failure();
+  auto structType = type_dyn_cast<StructType>(type);
+  if (!structType)
+    return parser.emitError(loc, "expected a struct type, got ") << type;
+  if (structType.getElements().size() != operands.size())
+    return parser.emitError(loc, "expected ")
+           << structType.getElements().size() << " fields, got "
+           << operands.size();
+  for (auto [operand, field] : llvm::zip(operands, structType.getElements()))
+    if (parser.resolveOperand(operand, field.type, result.operands))
+      return failure();
+  result.addTypes(type);
+  return success();
+}
+
+void StructCreateOp::print(OpAsmPrinter &printer) {
+  printer << " (" << getInput() << ')';
+  printer.printOptionalAttrDict(getPrintedAttrs(*this));
+  printer << " : " << getType();
+}
+
+LogicalResult StructCreateOp::verify() {
+  auto structType = type_cast<StructType>(getType());
+  auto fields = structType.getElements();
+  if (fields.size() != getInput().size())
+    return emitOpError("has ")
+           << getInput().size() << " operands but " << getType() << " has "
+           << fields.size() << " fields";
+  for (auto [index, field, value] : llvm::enumerate(fields, getInput()))
+    if (value.getType() != field.type)
+      return emitOpError("operand ")
+             << index << " has type " << value.getType() << " but field '"
+             << field.name.getValue() << "' has type " << field.type;
+  return success();
+}
+
+/// Parses `%input["field"]` and the struct type after `:`; yields the field
+/// index.
+static ParseResult parseFieldAccess(OpAsmParser &parser,
+                                    OpAsmParser::UnresolvedOperand &input,
+                                    std::string &fieldName, SMLoc &fieldLoc) {
+  if (parser.parseOperand(input) || parser.parseLSquare())
+    return failure();
+  fieldLoc = parser.getCurrentLocation();
+  return failure(parser.parseString(&fieldName) || parser.parseRSquare());
+}
+
+/// Looks `fieldName` up in `type`, reporting at `loc` when it is missing.
+static FailureOr<unsigned> lookupField(OpAsmParser &parser, Type type,
+                                       StringRef fieldName, SMLoc loc,
+                                       SMLoc typeLoc) {
+  auto structType = type_dyn_cast<StructType>(type);
+  if (!structType)
+    return parser.emitError(typeLoc, "expected a struct type, got ") << type;
+  std::optional<unsigned> index = structType.getFieldIndex(fieldName);
+  if (!index)
+    return parser.emitError(loc, "unknown field '")
+           << fieldName << "' in " << type;
+  return *index;
+}
+
+/// Checks a stored field index against the struct type of `input`.
+static FailureOr<StructType::FieldInfo>
+verifyFieldIndex(Operation *op, Value input, uint32_t index) {
+  auto structType = type_cast<StructType>(input.getType());
+  if (index >= structType.getElements().size())
+    return op->emitOpError("field index ")
+           << index << " is out of range for " << input.getType();
+  return structType.getElements()[index];
+}
+
+void StructExtractOp::build(OpBuilder &builder, OperationState &state,
+                            Value input, StringAttr fieldName) {
+  auto structType = type_cast<StructType>(input.getType());
+  std::optional<unsigned> index = structType.getFieldIndex(fieldName);
+  assert(index && "extracting an unknown struct field");
+  build(builder, state, input, *index);
+}
+
+void StructExtractOp::build(OpBuilder &builder, OperationState &state,
+                            Value input, unsigned fieldIndex) {
+  auto structType = type_cast<StructType>(input.getType());
+  state.addOperands(input);
+  state.addAttribute(getFieldIndexAttrName(state.name),
+                     builder.getI32IntegerAttr(fieldIndex));
+  state.addTypes(structType.getElements()[fieldIndex].type);
+}
+
+StringAttr StructExtractOp::getFieldNameAttr() {
+  return type_cast<StructType>(getInput().getType())
+      .getElements()[getFieldIndex()]
+      .name;
+}
+
+ParseResult StructExtractOp::parse(OpAsmParser &parser,
+                                   OperationState &result) {
+  OpAsmParser::UnresolvedOperand input;
+  std::string fieldName;
+  SMLoc fieldLoc;
+  Type type;
+  if (parseFieldAccess(parser, input, fieldName, fieldLoc) ||
+      parser.parseOptionalAttrDict(result.attributes) || parser.parseColon())
+    return failure();
+  SMLoc typeLoc = parser.getCurrentLocation();
+  if (parser.parseType(type))
+    return failure();
+  FailureOr<unsigned> index =
+      lookupField(parser, type, fieldName, fieldLoc, typeLoc);
+  if (failed(index) || parser.resolveOperand(input, type, result.operands))
+    return failure();
+  result.addAttribute(getFieldIndexAttrName(result.name),
+                      parser.getBuilder().getI32IntegerAttr(*index));
+  result.addTypes(type_cast<StructType>(type).getElements()[*index].type);
+  return success();
+}
+
+void StructExtractOp::print(OpAsmPrinter &printer) {
+  printer << ' ' << getInput() << '[';
+  printer.printString(getFieldNameAttr().getValue());
+  printer << ']';
+  printer.printOptionalAttrDict(getPrintedAttrs(*this));
+  printer << " : " << getInput().getType();
+}
+
+LogicalResult StructExtractOp::verify() {
+  auto field = verifyFieldIndex(*this, getInput(), getFieldIndex());
+  if (failed(field))
+    return failure();
+  if (field->type != getType())
+    return emitOpError("result type ")
+           << getType() << " differs from the type " << field->type
+           << " of field '" << field->name.getValue() << "'";
+  return success();
+}
+
+void StructInjectOp::build(OpBuilder &builder, OperationState &state,
+                           Value input, StringAttr fieldName, Value newValue) {
+  auto structType = type_cast<StructType>(input.getType());
+  std::optional<unsigned> index = structType.getFieldIndex(fieldName);
+  assert(index && "injecting into an unknown struct field");
+  build(builder, state, input, *index, newValue);
+}
+
+void StructInjectOp::build(OpBuilder &builder, OperationState &state,
+                           Value input, unsigned fieldIndex, Value newValue) {
+  state.addOperands({input, newValue});
+  state.addAttribute(getFieldIndexAttrName(state.name),
+                     builder.getI32IntegerAttr(fieldIndex));
+  state.addTypes(input.getType());
+}
+
+StringAttr StructInjectOp::getFieldNameAttr() {
+  return type_cast<StructType>(getInput().getType())
+      .getElements()[getFieldIndex()]
+      .name;
+}
+
+ParseResult StructInjectOp::parse(OpAsmParser &parser, OperationState &result) {
+  OpAsmParser::UnresolvedOperand input, newValue;
+  std::string fieldName;
+  SMLoc fieldLoc;
+  Type type;
+  if (parseFieldAccess(parser, input, fieldName, fieldLoc) ||
+      parser.parseComma() || parser.parseOperand(newValue) ||
+      parser.parseOptionalAttrDict(result.attributes) || parser.parseColon())
+    return failure();
+  SMLoc typeLoc = parser.getCurrentLocation();
+  if (parser.parseType(type))
+    return failure();
+  FailureOr<unsigned> index =
+      lookupField(parser, type, fieldName, fieldLoc, typeLoc);
+  if (failed(index) || parser.resolveOperand(input, type, result.operands) ||
+      parser.resolveOperand(
+          newValue, type_cast<StructType>(type).getElements()[*index].type,
+          result.operands))
+    return failure();
+  result.addAttribute(getFieldIndexAttrName(result.name),
+                      parser.getBuilder().getI32IntegerAttr(*index));
+  result.addTypes(type);
+  return success();
+}
+
+void StructInjectOp::print(OpAsmPrinter &printer) {
+  printer << ' ' << getInput() << '[';
+  printer.printString(getFieldNameAttr().getValue());
+  printer << "], " << getNewValue();
+  printer.printOptionalAttrDict(getPrintedAttrs(*this));
+  printer << " : " << getInput().getType();
+}
+
+LogicalResult StructInjectOp::verify() {
+  auto field = verifyFieldIndex(*this, getInput(), getFieldIndex());
+  if (failed(field))
+    return failure();
+  if (field->type != getNewValue().getType())
+    return emitOpError("new value of type ")
+           << getNewValue().getType() << " does not fit field '"
+           << field->name.getValue() << "' of type " << field->type;
+  if (getType() != getInput().getType())
+    return emitOpError("result type ")
+           << getType() << " differs from the input type "
+           << getInput().getType();
+  return success();
+}
+
+//===----------------------------------------------------------------------===//
+// Dialect hooks
+//===----------------------------------------------------------------------===//
+
+Operation *HWDialect::materializeConstant(OpBuilder &builder, Attribute value,
+                                          Type type, Location loc) {
+  if (auto intAttr = dyn_cast<IntegerAttr>(value)) {
+    auto intType = dyn_cast<IntegerType>(type);
+    if (!intType || !intType.isSignless() ||
+        intType.getWidth() != intAttr.getValue().getBitWidth())
+      return nullptr;
+    return ConstantOp::create(builder, loc,
+                              IntegerAttr::get(type, intAttr.getValue()));
+  }
+  if (auto fields = dyn_cast<ArrayAttr>(value))
+    if (!isa<IntegerType>(getCanonicalType(type)) && isHWValueType(type))
+      return AggregateConstantOp::create(builder, loc, type, fields);
+  return nullptr;
+}
+
+#include "ir/HW/HWOpInterfaces.cpp.inc"
 
 #define GET_OP_CLASSES
 #include "ir/HW/HWOps.cpp.inc"

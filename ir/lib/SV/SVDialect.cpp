@@ -1,6 +1,12 @@
-//===- SVDialect.cpp - sv dialect -------------------------------------------===//
+//===- SVDialect.cpp - sv dialect -----------------------------------------===//
+//
+// Registers the sv operations and attributes, and verifies the discardable
+// "sv.attributes" annotations wherever they appear.
+//
+//===----------------------------------------------------------------------===//
 
 #include "ir/SV/SVDialect.h"
+#include "ir/SV/SVAttributes.h"
 #include "ir/SV/SVOps.h"
 
 using namespace mlir;
@@ -9,8 +15,26 @@ using namespace trelvo::sv;
 #include "ir/SV/SVDialect.cpp.inc"
 
 void SVDialect::initialize() {
+  registerAttributes();
   addOperations<
 #define GET_OP_LIST
 #include "ir/SV/SVOps.cpp.inc"
       >();
+}
+
+LogicalResult SVDialect::verifyOperationAttribute(Operation *op,
+                                                  NamedAttribute attribute) {
+  if (attribute.getName() != getSVAttributesAttrName())
+    return success();
+  auto array = dyn_cast<ArrayAttr>(attribute.getValue());
+  if (!array)
+    return op->emitOpError("'") << getSVAttributesAttrName()
+                                << "' must be an array of #sv.attribute, got "
+                                << attribute.getValue();
+  for (Attribute element : array)
+    if (!isa<SVAttributeAttr>(element))
+      return op->emitOpError("'")
+             << getSVAttributesAttrName()
+             << "' must only hold #sv.attribute entries, got " << element;
+  return success();
 }

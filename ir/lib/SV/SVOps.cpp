@@ -1,15 +1,1029 @@
-//===- SVOps.cpp - sv dialect operations ------------------------------------===//
+//===- SVOps.cpp - sv dialect operations ----------------------------------===//
+//
+// Builders, custom assembly forms and verifiers of the sv operations. The
+// procedural-region traits decide where statements may stand; the region
+// builders run a callback with the builder positioned inside the new body so
+// that passes can fill a block while they create it.
+//
+//===----------------------------------------------------------------------===//
 
 #include "ir/SV/SVOps.h"
 #include "ir/HW/HWTypes.h"
+
+#include "mlir/IR/Builders.h"
+#include "mlir/IR/BuiltinTypes.h"
+#include "mlir/IR/OpImplementation.h"
+#include "llvm/ADT/STLExtras.h"
+#include "llvm/ADT/SmallString.h"
+#include "llvm/ADT/StringSet.h"
+#include "llvm/Support/MathExtras.h"
 
 using namespace mlir;
 using namespace trelvo;
 using namespace trelvo::sv;
 
+//===----------------------------------------------------------------------===//
+// Traits and predicates
+//===----------------------------------------------------------------------===//
+
+bool sv::isInProceduralRegion(Operation *op) {
+  Operation *parent = op->getParentOp();
+  return parent && parent->hasTrait<ProceduralRegion>();
+}
+
+bool sv::isExpression(Operation *op) { return op->hasTrait<Expression>(); }
+
+LogicalResult sv::detail::verifyInProceduralRegion(Operation *op) {
+  if (isInProceduralRegion(op))
+    return success();
+  return op->emitOpError("must be inside a procedural region");
+}
+
+LogicalResult sv::detail::verifyInNonProceduralRegion(Operation *op) {
+  if (!isInProceduralRegion(op))
+    return success();
+  return op->emitOpError("must not be inside a procedural region");
+}
+
+//===----------------------------------------------------------------------===//
+// Shared helpers
+//===----------------------------------------------------------------------===//
+
+/// Gives `region` its one block and runs `bodyCtor` with the builder at the
+/// end of that block.
+static void buildBody(OpBuilder &builder, Region *region,
+                      const std::function<void()> &bodyCtor) {
+  OpBuilder::InsertionGuard guard(builder);
+  builder.createBlock(region);
+  if (bodyCtor)
+    bodyCtor();
+}
+
+/// Parses a body; `{}` gives a region with one empty block.
+static ParseResult parseBody(OpAsmParser &parser, Region &region) {
+  if (parser.parseRegion(region, /*arguments=*/{}))
+    return failure();
+  if (region.empty())
+    region.emplaceBlock();
+  return success();
+}
+
+static void printBody(OpAsmPrinter &p, Region &region) {
+  p.printRegion(region, /*printEntryBlockArgs=*/false);
+}
+
+/// Parses "posedge", "negedge" or "edge".
+static ParseResult parseEventControl(OpAsmParser &parser, EventControl &event) {
+  SMLoc loc = parser.getCurrentLocation();
+  StringRef keyword;
+  if (parser.parseKeyword(&keyword))
+    return failure();
+  auto parsed = symbolizeEventControl(keyword);
+  if (!parsed)
+    return parser.emitError(loc, "expected 'posedge', 'negedge' or 'edge'");
+  event = *parsed;
+  return success();
+}
+
+/// The inout's element type, or null when `type` is no inout.
+static Type getInOutElementType(Type type) {
+  if (auto inout = dyn_cast<hw::InOutType>(type))
+    return inout.getElementType();
+  return {};
+}
+
+//===----------------------------------------------------------------------===//
+// Custom directives
+//===----------------------------------------------------------------------===//
+
+/// An event control edge as a bare keyword.
+static ParseResult parseEventControl(OpAsmParser &parser,
+                                     EventControlAttr &attr) {
+  EventControl event;
+  if (parseEventControl(parser, event))
+    return failure();
+  attr = EventControlAttr::get(parser.getContext(), event);
+  return success();
+}
+
+static void printEventControl(OpAsmPrinter &p, Operation *,
+                              EventControlAttr attr) {
+  p << stringifyEventControl(attr.getValue());
+}
+
+/// The type of an assignment: the source type, from which the destination
+/// type `!hw.inout<src>` follows.
+static ParseResult parseElementType(OpAsmParser &parser, Type &srcType,
+                                    Type &destType) {
+  if (parser.parseType(srcType))
+    return failure();
+  destType = hw::InOutType::get(srcType);
+  return success();
+}
+
+static void printElementType(OpAsmPrinter &p, Operation *, Type srcType, Type) {
+  p.printType(srcType);
+}
+
+//===----------------------------------------------------------------------===//
+// ConstantXOp
+//===----------------------------------------------------------------------===//
+
 LogicalResult ConstantXOp::verify() {
   if (!hw::isHWValueType(getType()) || hw::getBitWidth(getType()) < 0)
     return emitOpError("requires a hardware value type, got ") << getType();
+  return success();
+}
+
+//===----------------------------------------------------------------------===//
+// Inout accessors
+//===----------------------------------------------------------------------===//
+
+LogicalResult ReadInOutOp::inferReturnTypes(MLIRContext *,
+                                            std::optional<Location> location,
+                                            Adaptor adaptor,
+                                            SmallVectorImpl<Type> &results) {
+  Type element = getInOutElementType(adaptor.getInput().getType());
+  if (!element)
+    return emitOptionalError(location,
+                             "'sv.read_inout' op expects an inout "
+                             "operand, got ",
+                             adaptor.getInput().getType());
+  results.push_back(element);
+  return success();
+}
+
+/// The element type and element count of an inout array.
+static std::optional<std::pair<Type, uint64_t>> getInOutArrayInfo(Type type) {
+  Type element = getInOutElementType(type);
+  if (!element)
+    return std::nullopt;
+  if (auto array = hw::type_dyn_cast<hw::ArrayType>(element))
+    return std::make_pair(array.getElementType(), array.getNumElements());
+  if (auto array = hw::type_dyn_cast<hw::UnpackedArrayType>(element))
+    return std::make_pair(array.getElementType(), array.getNumElements());
+  return std::nullopt;
+}
+
+LogicalResult ArrayIndexInOutOp::inferReturnTypes(
+    MLIRContext *, std::optional<Location> location, Adaptor adaptor,
+    SmallVectorImpl<Type> &results) {
+  auto info = getInOutArrayInfo(adaptor.getInput().getType());
+  if (!info)
+    return emitOptionalError(location,
+                             "'sv.array_index_inout' op expects an inout of "
+                             "an array, got ",
+                             adaptor.getInput().getType());
+  results.push_back(hw::InOutType::get(info->first));
+  return success();
+}
+
+LogicalResult ArrayIndexInOutOp::verify() {
+  auto info = getInOutArrayInfo(getInput().getType());
+  if (!info)
+    return emitOpError("expects an inout of an array, got ")
+           << getInput().getType();
+  uint64_t numElements = info->second;
+  unsigned expected = numElements <= 1 ? 0 : llvm::Log2_64_Ceil(numElements);
+  unsigned width = getIndex().getType().getIntOrFloatBitWidth();
+  if (width != expected)
+    return emitOpError("index of an array of ")
+           << numElements << " elements must be " << expected
+           << " bits wide, got " << getIndex().getType();
+  return success();
+}
+
+LogicalResult StructFieldInOutOp::inferReturnTypes(
+    MLIRContext *, std::optional<Location> location, Adaptor adaptor,
+    SmallVectorImpl<Type> &results) {
+  Type element = getInOutElementType(adaptor.getInput().getType());
+  auto structType =
+      element ? hw::type_dyn_cast<hw::StructType>(element) : hw::StructType();
+  if (!structType)
+    return emitOptionalError(location,
+                             "'sv.struct_field_inout' op expects an inout of "
+                             "a struct, got ",
+                             adaptor.getInput().getType());
+  Type fieldType = structType.getFieldType(adaptor.getField());
+  if (!fieldType)
+    return emitOptionalError(location, "'sv.struct_field_inout' op struct ",
+                             structType, " has no field '", adaptor.getField(),
+                             "'");
+  results.push_back(hw::InOutType::get(fieldType));
+  return success();
+}
+
+LogicalResult IndexedPartSelectInOutOp::inferReturnTypes(
+    MLIRContext *context, std::optional<Location> location, Adaptor adaptor,
+    SmallVectorImpl<Type> &results) {
+  Type element = getInOutElementType(adaptor.getInput().getType());
+  if (!element || !isa<IntegerType>(hw::getCanonicalType(element)))
+    return emitOptionalError(location,
+                             "'sv.indexed_part_select_inout' op expects an "
+                             "inout of an integer, got ",
+                             adaptor.getInput().getType());
+  results.push_back(
+      hw::InOutType::get(IntegerType::get(context, adaptor.getWidth())));
+  return success();
+}
+
+LogicalResult IndexedPartSelectInOutOp::verify() {
+  auto element = cast<IntegerType>(
+      hw::getCanonicalType(getInOutElementType(getInput().getType())));
+  if (getWidth() > element.getWidth())
+    return emitOpError("selects ")
+           << getWidth() << " bits of a " << element.getWidth() << "-bit value";
+  return success();
+}
+
+//===----------------------------------------------------------------------===//
+// MacroDeclOp
+//===----------------------------------------------------------------------===//
+
+ParseResult MacroDeclOp::parse(OpAsmParser &parser, OperationState &result) {
+  auto &props = result.getOrAddProperties<Properties>();
+  if (parser.parseSymbolName(props.sym_name))
+    return failure();
+  if (succeeded(parser.parseOptionalLSquare())) {
+    SmallVector<Attribute> names;
+    if (failed(parser.parseOptionalRSquare())) {
+      if (parser.parseCommaSeparatedList([&]() -> ParseResult {
+            std::string name;
+            if (parser.parseString(&name))
+              return failure();
+            names.push_back(parser.getBuilder().getStringAttr(name));
+            return success();
+          }) ||
+          parser.parseRSquare())
+        return failure();
+    }
+    props.args = parser.getBuilder().getArrayAttr(names);
+  }
+  if (succeeded(parser.parseOptionalLParen())) {
+    std::string name;
+    if (parser.parseString(&name) || parser.parseRParen())
+      return failure();
+    props.verilogName = parser.getBuilder().getStringAttr(name);
+  }
+  return parser.parseOptionalAttrDict(result.attributes);
+}
+
+void MacroDeclOp::print(OpAsmPrinter &p) {
+  p << " ";
+  p.printSymbolName(getSymName());
+  if (auto args = getArgsAttr()) {
+    p << "[";
+    llvm::interleaveComma(args, p, [&](Attribute arg) { p << arg; });
+    p << "]";
+  }
+  if (auto name = getVerilogNameAttr()) {
+    p << " (";
+    p.printAttributeWithoutType(name);
+    p << ")";
+  }
+  p.printOptionalAttrDict(
+      (*this)->getAttrs(),
+      {getSymNameAttrName(), getArgsAttrName(), getVerilogNameAttrName()});
+}
+
+LogicalResult MacroDeclOp::verify() {
+  if (getSymName().empty())
+    return emitOpError("needs a non-empty symbol name");
+  if (auto name = getVerilogNameAttr(); name && name.getValue().empty())
+    return emitOpError("has an empty Verilog name");
+  if (auto args = getArgsAttr()) {
+    llvm::StringSet<> seen;
+    for (auto arg : args.getAsRange<StringAttr>())
+      if (!seen.insert(arg.getValue()).second)
+        return emitOpError("has the argument '") << arg.getValue() << "' twice";
+  }
+  return success();
+}
+
+//===----------------------------------------------------------------------===//
+// RegOp and WireOp
+//===----------------------------------------------------------------------===//
+
+/// Sets a register's or wire's result name from its "name" attribute.
+static void setNameFromAttr(Value result, StringAttr name,
+                            OpAsmSetValueNameFn setNameFn) {
+  if (name && !name.getValue().empty())
+    setNameFn(result, name.getValue());
+}
+
+/// Storage declarations need a type with a bit width behind the inout.
+static LogicalResult verifyStorageElement(Operation *op, Type element) {
+  if (!hw::isHWValueType(element) || hw::getBitWidth(element) < 0)
+    return op->emitOpError("requires a hardware value type behind the inout, "
+                           "got ")
+           << element;
+  return success();
+}
+
+void RegOp::build(OpBuilder &builder, OperationState &state, Type elementType,
+                  StringAttr name, hw::InnerSymAttr innerSym, Value init) {
+  state.addTypes(hw::InOutType::get(elementType));
+  if (init)
+    state.addOperands(init);
+  auto &props = state.getOrAddProperties<Properties>();
+  props.name = name;
+  props.inner_sym = innerSym;
+}
+
+ParseResult RegOp::parse(OpAsmParser &parser, OperationState &result) {
+  auto &props = result.getOrAddProperties<Properties>();
+  if (succeeded(parser.parseOptionalKeyword("name"))) {
+    std::string name;
+    if (parser.parseString(&name))
+      return failure();
+    props.name = parser.getBuilder().getStringAttr(name);
+  }
+  if (succeeded(parser.parseOptionalKeyword("sym"))) {
+    StringAttr sym;
+    if (parser.parseSymbolName(sym))
+      return failure();
+    props.inner_sym = hw::InnerSymAttr::get(sym);
+  }
+  std::optional<OpAsmParser::UnresolvedOperand> init;
+  if (succeeded(parser.parseOptionalKeyword("init"))) {
+    init.emplace();
+    if (parser.parseOperand(*init))
+      return failure();
+  }
+  Type type;
+  SMLoc typeLoc;
+  if (parser.parseOptionalAttrDict(result.attributes) || parser.parseColon() ||
+      parser.getCurrentLocation(&typeLoc) || parser.parseType(type))
+    return failure();
+  Type element = getInOutElementType(type);
+  if (!element)
+    return parser.emitError(typeLoc, "expected an !hw.inout type, got ")
+           << type;
+  result.addTypes(type);
+  if (init && parser.resolveOperand(*init, element, result.operands))
+    return failure();
+  return success();
+}
+
+void RegOp::print(OpAsmPrinter &p) {
+  if (auto name = getNameAttr()) {
+    p << " name ";
+    p.printAttributeWithoutType(name);
+  }
+  if (auto sym = getInnerSymAttr()) {
+    p << " sym ";
+    p.printSymbolName(sym.getSymName().getValue());
+  }
+  if (Value init = getInit())
+    p << " init " << init;
+  p.printOptionalAttrDict((*this)->getAttrs(),
+                          {getNameAttrName(), getInnerSymAttrName()});
+  p << " : ";
+  p.printType(getType());
+}
+
+LogicalResult RegOp::verify() {
+  if (failed(verifyStorageElement(*this, getElementType())))
+    return failure();
+  if (Value init = getInit(); init && init.getType() != getElementType())
+    return emitOpError("initial value of type ")
+           << init.getType() << " does not match the register's type "
+           << getElementType();
+  return success();
+}
+
+void RegOp::getAsmResultNames(OpAsmSetValueNameFn setNameFn) {
+  setNameFromAttr(getResult(), getNameAttr(), setNameFn);
+}
+
+void WireOp::build(OpBuilder &builder, OperationState &state, Type elementType,
+                   StringAttr name) {
+  state.addTypes(hw::InOutType::get(elementType));
+  state.getOrAddProperties<Properties>().name = name;
+}
+
+LogicalResult WireOp::verify() {
+  return verifyStorageElement(*this, getElementType());
+}
+
+void WireOp::getAsmResultNames(OpAsmSetValueNameFn setNameFn) {
+  setNameFromAttr(getResult(), getNameAttr(), setNameFn);
+}
+
+//===----------------------------------------------------------------------===//
+// Assignments
+//===----------------------------------------------------------------------===//
+
+template <typename AssignTy> static LogicalResult verifyAssign(AssignTy op) {
+  Type element = getInOutElementType(op.getDest().getType());
+  if (element != op.getSrc().getType())
+    return op.emitOpError("source of type ")
+           << op.getSrc().getType()
+           << " does not match the destination's element type " << element;
+  return success();
+}
+
+LogicalResult AssignOp::verify() { return verifyAssign(*this); }
+LogicalResult PAssignOp::verify() { return verifyAssign(*this); }
+LogicalResult BPAssignOp::verify() { return verifyAssign(*this); }
+
+//===----------------------------------------------------------------------===//
+// Procedural blocks
+//===----------------------------------------------------------------------===//
+
+void AlwaysOp::build(OpBuilder &builder, OperationState &state,
+                     ArrayRef<EventControl> events, ValueRange clocks,
+                     std::function<void()> bodyCtor) {
+  state.addOperands(clocks);
+  SmallVector<Attribute> eventAttrs;
+  for (EventControl event : events)
+    eventAttrs.push_back(EventControlAttr::get(builder.getContext(), event));
+  state.getOrAddProperties<Properties>().events =
+      builder.getArrayAttr(eventAttrs);
+  buildBody(builder, state.addRegion(), bodyCtor);
+}
+
+ParseResult AlwaysOp::parse(OpAsmParser &parser, OperationState &result) {
+  SmallVector<Attribute> events;
+  SmallVector<OpAsmParser::UnresolvedOperand> clocks;
+  StringRef keyword;
+  if (succeeded(parser.parseOptionalKeyword(
+          &keyword, {stringifyEventControl(EventControl::AtPosEdge),
+                     stringifyEventControl(EventControl::AtNegEdge),
+                     stringifyEventControl(EventControl::AtEdge)}))) {
+    auto parseEntry = [&](EventControl event) -> ParseResult {
+      events.push_back(EventControlAttr::get(parser.getContext(), event));
+      return parser.parseOperand(clocks.emplace_back());
+    };
+    if (parseEntry(*symbolizeEventControl(keyword)))
+      return failure();
+    while (succeeded(parser.parseOptionalComma())) {
+      EventControl event;
+      if (parseEventControl(parser, event) || parseEntry(event))
+        return failure();
+    }
+  }
+  result.getOrAddProperties<Properties>().events =
+      parser.getBuilder().getArrayAttr(events);
+  if (parser.resolveOperands(clocks, parser.getBuilder().getI1Type(),
+                             result.operands) ||
+      parser.parseOptionalAttrDictWithKeyword(result.attributes))
+    return failure();
+  return parseBody(parser, *result.addRegion());
+}
+
+void AlwaysOp::print(OpAsmPrinter &p) {
+  for (unsigned i = 0, e = getClocks().size(); i != e; ++i) {
+    p << (i ? ", " : " ");
+    if (i < getEvents().size())
+      p << stringifyEventControl(getEvent(i)) << " ";
+    p << getClocks()[i];
+  }
+  p.printOptionalAttrDictWithKeyword((*this)->getAttrs(),
+                                     {getEventsAttrName()});
+  p << " ";
+  printBody(p, getBody());
+}
+
+LogicalResult AlwaysOp::verify() {
+  if (getEvents().size() != getClocks().size())
+    return emitOpError("has ") << getEvents().size() << " events but "
+                               << getClocks().size() << " clocks";
+  return success();
+}
+
+void AlwaysFFOp::build(OpBuilder &builder, OperationState &state,
+                       EventControl clockEdge, Value clock,
+                       std::function<void()> bodyCtor) {
+  state.addOperands(clock);
+  state.getOrAddProperties<Properties>().clockEdge =
+      EventControlAttr::get(builder.getContext(), clockEdge);
+  buildBody(builder, state.addRegion(), bodyCtor);
+}
+
+ParseResult AlwaysFFOp::parse(OpAsmParser &parser, OperationState &result) {
+  EventControl edge;
+  OpAsmParser::UnresolvedOperand clock;
+  if (parser.parseLParen() || parseEventControl(parser, edge) ||
+      parser.parseOperand(clock) || parser.parseRParen() ||
+      parser.resolveOperand(clock, parser.getBuilder().getI1Type(),
+                            result.operands) ||
+      parser.parseOptionalAttrDictWithKeyword(result.attributes))
+    return failure();
+  result.getOrAddProperties<Properties>().clockEdge =
+      EventControlAttr::get(parser.getContext(), edge);
+  return parseBody(parser, *result.addRegion());
+}
+
+void AlwaysFFOp::print(OpAsmPrinter &p) {
+  p << "(" << stringifyEventControl(getClockEdge()) << " " << getClock() << ")";
+  p.printOptionalAttrDictWithKeyword((*this)->getAttrs(),
+                                     {getClockEdgeAttrName()});
+  p << " ";
+  printBody(p, getBody());
+}
+
+template <typename OpTy>
+static ParseResult parseBodyOnlyOp(OpAsmParser &parser,
+                                   OperationState &result) {
+  if (parser.parseOptionalAttrDictWithKeyword(result.attributes))
+    return failure();
+  return parseBody(parser, *result.addRegion());
+}
+
+template <typename OpTy> static void printBodyOnlyOp(OpTy op, OpAsmPrinter &p) {
+  p.printOptionalAttrDictWithKeyword(op->getAttrs());
+  p << " ";
+  printBody(p, op.getBody());
+}
+
+void AlwaysCombOp::build(OpBuilder &builder, OperationState &state,
+                         std::function<void()> bodyCtor) {
+  buildBody(builder, state.addRegion(), bodyCtor);
+}
+
+ParseResult AlwaysCombOp::parse(OpAsmParser &parser, OperationState &result) {
+  return parseBodyOnlyOp<AlwaysCombOp>(parser, result);
+}
+
+void AlwaysCombOp::print(OpAsmPrinter &p) { printBodyOnlyOp(*this, p); }
+
+void InitialOp::build(OpBuilder &builder, OperationState &state,
+                      std::function<void()> bodyCtor) {
+  buildBody(builder, state.addRegion(), bodyCtor);
+}
+
+ParseResult InitialOp::parse(OpAsmParser &parser, OperationState &result) {
+  return parseBodyOnlyOp<InitialOp>(parser, result);
+}
+
+void InitialOp::print(OpAsmPrinter &p) { printBodyOnlyOp(*this, p); }
+
+//===----------------------------------------------------------------------===//
+// Conditional compilation and if
+//===----------------------------------------------------------------------===//
+
+/// Builds the then region (always with a block) and the else region (with a
+/// block only when `elseCtor` is a callable).
+static void buildThenElse(OpBuilder &builder, OperationState &state,
+                          const std::function<void()> &thenCtor,
+                          const std::function<void()> &elseCtor) {
+  buildBody(builder, state.addRegion(), thenCtor);
+  Region *elseRegion = state.addRegion();
+  if (elseCtor)
+    buildBody(builder, elseRegion, elseCtor);
+}
+
+/// Parses the then body and an optional `else` body.
+static ParseResult parseThenElse(OpAsmParser &parser, OperationState &result) {
+  Region *thenRegion = result.addRegion();
+  Region *elseRegion = result.addRegion();
+  if (parseBody(parser, *thenRegion))
+    return failure();
+  if (succeeded(parser.parseOptionalKeyword("else")))
+    return parseBody(parser, *elseRegion);
+  return success();
+}
+
+static void printThenElse(OpAsmPrinter &p, Region &thenRegion,
+                          Region &elseRegion) {
+  p << " ";
+  printBody(p, thenRegion);
+  if (elseRegion.empty())
+    return;
+  p << " else ";
+  printBody(p, elseRegion);
+}
+
+/// Checks that the macro of a conditional block names an sv.macro.decl.
+static LogicalResult verifyMacroUse(Operation *op, MacroIdentAttr cond,
+                                    SymbolTableCollection &symbolTable) {
+  Operation *decl =
+      symbolTable.lookupNearestSymbolFrom(op, cond.getIdent().getAttr());
+  if (!decl)
+    return op->emitOpError("refers to the undeclared macro ")
+           << cond.getIdent();
+  if (!isa<MacroDeclOp>(decl))
+    return op->emitOpError("refers to ")
+           << cond.getIdent() << ", which is not an sv.macro.decl";
+  return success();
+}
+
+template <typename OpTy>
+static ParseResult parseIfDefLike(OpAsmParser &parser, OperationState &result) {
+  FlatSymbolRefAttr ident;
+  if (parser.parseAttribute(ident))
+    return failure();
+  result.getOrAddProperties<typename OpTy::Properties>().cond =
+      MacroIdentAttr::get(parser.getContext(), ident);
+  if (parser.parseOptionalAttrDictWithKeyword(result.attributes))
+    return failure();
+  return parseThenElse(parser, result);
+}
+
+template <typename OpTy> static void printIfDefLike(OpTy op, OpAsmPrinter &p) {
+  p << " ";
+  p.printAttributeWithoutType(op.getCond().getIdent());
+  p.printOptionalAttrDictWithKeyword(op->getAttrs(), {op.getCondAttrName()});
+  printThenElse(p, op.getThenRegion(), op.getElseRegion());
+}
+
+void IfDefOp::build(OpBuilder &builder, OperationState &state, StringRef cond,
+                    std::function<void()> thenCtor,
+                    std::function<void()> elseCtor) {
+  build(builder, state, MacroIdentAttr::get(builder.getContext(), cond),
+        std::move(thenCtor), std::move(elseCtor));
+}
+
+void IfDefOp::build(OpBuilder &builder, OperationState &state, StringAttr cond,
+                    std::function<void()> thenCtor,
+                    std::function<void()> elseCtor) {
+  build(builder, state, cond.getValue(), std::move(thenCtor),
+        std::move(elseCtor));
+}
+
+void IfDefOp::build(OpBuilder &builder, OperationState &state,
+                    MacroIdentAttr cond, std::function<void()> thenCtor,
+                    std::function<void()> elseCtor) {
+  state.getOrAddProperties<Properties>().cond = cond;
+  buildThenElse(builder, state, thenCtor, elseCtor);
+}
+
+ParseResult IfDefOp::parse(OpAsmParser &parser, OperationState &result) {
+  return parseIfDefLike<IfDefOp>(parser, result);
+}
+
+void IfDefOp::print(OpAsmPrinter &p) { printIfDefLike(*this, p); }
+
+LogicalResult IfDefOp::verifySymbolUses(SymbolTableCollection &symbolTable) {
+  return verifyMacroUse(*this, getCond(), symbolTable);
+}
+
+RegionKind IfDefOp::getRegionKind(unsigned) { return RegionKind::Graph; }
+
+void IfDefProceduralOp::build(OpBuilder &builder, OperationState &state,
+                              StringRef cond, std::function<void()> thenCtor,
+                              std::function<void()> elseCtor) {
+  build(builder, state, MacroIdentAttr::get(builder.getContext(), cond),
+        std::move(thenCtor), std::move(elseCtor));
+}
+
+void IfDefProceduralOp::build(OpBuilder &builder, OperationState &state,
+                              StringAttr cond, std::function<void()> thenCtor,
+                              std::function<void()> elseCtor) {
+  build(builder, state, cond.getValue(), std::move(thenCtor),
+        std::move(elseCtor));
+}
+
+void IfDefProceduralOp::build(OpBuilder &builder, OperationState &state,
+                              MacroIdentAttr cond,
+                              std::function<void()> thenCtor,
+                              std::function<void()> elseCtor) {
+  state.getOrAddProperties<Properties>().cond = cond;
+  buildThenElse(builder, state, thenCtor, elseCtor);
+}
+
+ParseResult IfDefProceduralOp::parse(OpAsmParser &parser,
+                                     OperationState &result) {
+  return parseIfDefLike<IfDefProceduralOp>(parser, result);
+}
+
+void IfDefProceduralOp::print(OpAsmPrinter &p) { printIfDefLike(*this, p); }
+
+LogicalResult
+IfDefProceduralOp::verifySymbolUses(SymbolTableCollection &symbolTable) {
+  return verifyMacroUse(*this, getCond(), symbolTable);
+}
+
+void IfOp::build(OpBuilder &builder, OperationState &state, Value cond,
+                 std::function<void()> thenCtor,
+                 std::function<void()> elseCtor) {
+  state.addOperands(cond);
+  buildThenElse(builder, state, thenCtor, elseCtor);
+}
+
+ParseResult IfOp::parse(OpAsmParser &parser, OperationState &result) {
+  OpAsmParser::UnresolvedOperand cond;
+  if (parser.parseOperand(cond) ||
+      parser.resolveOperand(cond, parser.getBuilder().getI1Type(),
+                            result.operands) ||
+      parser.parseOptionalAttrDictWithKeyword(result.attributes))
+    return failure();
+  return parseThenElse(parser, result);
+}
+
+void IfOp::print(OpAsmPrinter &p) {
+  p << " " << getCond();
+  p.printOptionalAttrDictWithKeyword((*this)->getAttrs());
+  printThenElse(p, getThenRegion(), getElseRegion());
+}
+
+//===----------------------------------------------------------------------===//
+// Case patterns
+//===----------------------------------------------------------------------===//
+
+CasePattern::~CasePattern() = default;
+
+CaseBitPattern::CaseBitPattern(const APInt &value, MLIRContext *context)
+    : context(context) {
+  for (unsigned i = 0, e = value.getBitWidth(); i != e; ++i)
+    bits.push_back(value[i] ? CasePatternBit::One : CasePatternBit::Zero);
+}
+
+CaseBitPattern::CaseBitPattern(ArrayRef<CasePatternBit> bits,
+                               MLIRContext *context)
+    : bits(bits.begin(), bits.end()), context(context) {}
+
+bool CaseBitPattern::hasX() const {
+  return llvm::is_contained(bits, CasePatternBit::AnyX);
+}
+
+bool CaseBitPattern::hasZ() const {
+  return llvm::is_contained(bits, CasePatternBit::AnyZ);
+}
+
+Attribute CaseBitPattern::attr() const {
+  if (!hasX() && !hasZ()) {
+    APInt value(getWidth(), 0);
+    for (unsigned i = 0, e = getWidth(); i != e; ++i)
+      if (bits[i] == CasePatternBit::One)
+        value.setBit(i);
+    return IntegerAttr::get(IntegerType::get(context, getWidth()), value);
+  }
+  SmallString<16> text;
+  for (CasePatternBit bit : llvm::reverse(bits)) {
+    switch (bit) {
+    case CasePatternBit::Zero:
+      text.push_back('0');
+      break;
+    case CasePatternBit::One:
+      text.push_back('1');
+      break;
+    case CasePatternBit::AnyX:
+      text.push_back('x');
+      break;
+    case CasePatternBit::AnyZ:
+      text.push_back('z');
+      break;
+    }
+  }
+  return StringAttr::get(context, text);
+}
+
+Attribute CaseDefaultPattern::attr() const { return UnitAttr::get(context); }
+
+/// Decodes the bits of a pattern string, highest bit first; fails on any
+/// character other than 0, 1, x and z.
+static FailureOr<SmallVector<CasePatternBit>> decodePatternBits(StringRef s) {
+  SmallVector<CasePatternBit> bits;
+  for (char c : llvm::reverse(s)) {
+    switch (c) {
+    case '0':
+      bits.push_back(CasePatternBit::Zero);
+      break;
+    case '1':
+      bits.push_back(CasePatternBit::One);
+      break;
+    case 'x':
+      bits.push_back(CasePatternBit::AnyX);
+      break;
+    case 'z':
+      bits.push_back(CasePatternBit::AnyZ);
+      break;
+    default:
+      return failure();
+    }
+  }
+  return bits;
+}
+
+std::unique_ptr<CasePattern> CasePattern::fromAttr(Attribute attr) {
+  if (!attr)
+    return nullptr;
+  if (isa<UnitAttr>(attr))
+    return std::make_unique<CaseDefaultPattern>(attr.getContext());
+  if (auto value = dyn_cast<IntegerAttr>(attr))
+    if (isa<IntegerType>(value.getType()))
+      return std::make_unique<CaseBitPattern>(value.getValue(),
+                                              attr.getContext());
+  if (auto text = dyn_cast<StringAttr>(attr)) {
+    auto bits = decodePatternBits(text.getValue());
+    if (succeeded(bits))
+      return std::make_unique<CaseBitPattern>(*bits, attr.getContext());
+  }
+  return nullptr;
+}
+
+//===----------------------------------------------------------------------===//
+// CaseOp
+//===----------------------------------------------------------------------===//
+
+void CaseOp::build(
+    OpBuilder &builder, OperationState &state, CaseStmtType caseStyle,
+    Value cond, size_t numCases,
+    std::function<std::unique_ptr<CasePattern>(size_t)> caseCtor) {
+  state.addOperands(cond);
+  auto &props = state.getOrAddProperties<Properties>();
+  props.caseStyle = CaseStmtTypeAttr::get(builder.getContext(), caseStyle);
+  SmallVector<Attribute> patterns;
+  OpBuilder::InsertionGuard guard(builder);
+  for (size_t k = 0; k != numCases; ++k) {
+    builder.createBlock(state.addRegion());
+    std::unique_ptr<CasePattern> pattern = caseCtor(k);
+    assert(pattern && "a case callback must return a pattern");
+    patterns.push_back(pattern->attr());
+  }
+  props.casePatterns = builder.getArrayAttr(patterns);
+}
+
+std::unique_ptr<CasePattern> CaseOp::getCasePattern(unsigned k) {
+  return CasePattern::fromAttr(getCasePatterns()[k]);
+}
+
+ParseResult CaseOp::parse(OpAsmParser &parser, OperationState &result) {
+  MLIRContext *context = parser.getContext();
+  auto &props = result.getOrAddProperties<Properties>();
+  CaseStmtType style = CaseStmtType::CaseStmt;
+  StringRef styleKeyword;
+  if (succeeded(parser.parseOptionalKeyword(
+          &styleKeyword, {stringifyCaseStmtType(CaseStmtType::CaseStmt),
+                          stringifyCaseStmtType(CaseStmtType::CaseXStmt),
+                          stringifyCaseStmtType(CaseStmtType::CaseZStmt)})))
+    style = *symbolizeCaseStmtType(styleKeyword);
+  props.caseStyle = CaseStmtTypeAttr::get(context, style);
+
+  OpAsmParser::UnresolvedOperand cond;
+  Type condType;
+  if (parser.parseOperand(cond) || parser.parseColonType(condType) ||
+      parser.resolveOperand(cond, condType, result.operands) ||
+      parser.parseOptionalAttrDictWithKeyword(result.attributes))
+    return failure();
+
+  SmallVector<Attribute> patterns;
+  while (true) {
+    if (succeeded(parser.parseOptionalKeyword("default"))) {
+      patterns.push_back(UnitAttr::get(context));
+    } else if (succeeded(parser.parseOptionalKeyword("case"))) {
+      SMLoc loc = parser.getCurrentLocation();
+      StringRef keyword;
+      if (parser.parseKeyword(&keyword))
+        return failure();
+      auto bits = keyword.consume_front("b")
+                      ? decodePatternBits(keyword)
+                      : FailureOr<SmallVector<CasePatternBit>>();
+      if (failed(bits))
+        return parser.emitError(loc, "expected a case pattern: 'b' followed "
+                                     "by the bits 0, 1, x and z");
+      patterns.push_back(CaseBitPattern(*bits, context).attr());
+    } else {
+      break;
+    }
+    if (parser.parseColon() || parseBody(parser, *result.addRegion()))
+      return failure();
+  }
+  props.casePatterns = ArrayAttr::get(context, patterns);
+  return success();
+}
+
+void CaseOp::print(OpAsmPrinter &p) {
+  if (getCaseStyle() != CaseStmtType::CaseStmt)
+    p << " " << stringifyCaseStmtType(getCaseStyle());
+  p << " " << getCond() << " : " << getCond().getType();
+  p.printOptionalAttrDictWithKeyword(
+      (*this)->getAttrs(), {getCaseStyleAttrName(), getCasePatternsAttrName()});
+  for (auto [pattern, region] :
+       llvm::zip(getCasePatterns(), getCaseRegions())) {
+    p.printNewline();
+    if (isa<UnitAttr>(pattern)) {
+      p << "default";
+    } else {
+      p << "case b";
+      if (auto value = dyn_cast<IntegerAttr>(pattern)) {
+        const APInt &bits = value.getValue();
+        for (unsigned i = bits.getBitWidth(); i != 0; --i)
+          p << (bits[i - 1] ? '1' : '0');
+      } else {
+        p << cast<StringAttr>(pattern).getValue();
+      }
+    }
+    p << ": ";
+    printBody(p, region);
+  }
+}
+
+LogicalResult CaseOp::verify() {
+  ArrayAttr patterns = getCasePatterns();
+  if (patterns.size() != getCaseRegions().size())
+    return emitOpError("has ") << patterns.size() << " case patterns but "
+                               << getCaseRegions().size() << " case regions";
+  unsigned width = getCond().getType().getIntOrFloatBitWidth();
+  for (auto [k, pattern] : llvm::enumerate(patterns)) {
+    if (isa<UnitAttr>(pattern)) {
+      if (k + 1 != patterns.size())
+        return emitOpError("has a default case at position ")
+               << k << " that is not the last case";
+      continue;
+    }
+    std::unique_ptr<CasePattern> decoded = CasePattern::fromAttr(pattern);
+    if (!decoded)
+      return emitOpError("case ") << k << " has an invalid pattern " << pattern;
+    unsigned patternWidth =
+        static_cast<CaseBitPattern *>(decoded.get())->getWidth();
+    if (patternWidth != width)
+      return emitOpError("case ")
+             << k << " has a " << patternWidth
+             << "-bit pattern, but the condition is " << width << " bits wide";
+  }
+  return success();
+}
+
+//===----------------------------------------------------------------------===//
+// Assertions
+//===----------------------------------------------------------------------===//
+
+template <typename OpTy>
+static void buildPropertyAssert(OpBuilder &builder, OperationState &state,
+                                std::optional<EventControl> event, Value clock,
+                                Value property, Value enable,
+                                StringAttr label) {
+  state.addOperands(property);
+  if (clock)
+    state.addOperands(clock);
+  if (enable)
+    state.addOperands(enable);
+  auto &props = state.getOrAddProperties<typename OpTy::Properties>();
+  props.operandSegmentSizes = {1, clock ? 1 : 0, enable ? 1 : 0};
+  if (event)
+    props.event = EventControlAttr::get(builder.getContext(), *event);
+  props.label = label;
+}
+
+template <typename OpTy> static LogicalResult verifyPropertyAssert(OpTy op) {
+  if (static_cast<bool>(op.getEventAttr()) != static_cast<bool>(op.getClock()))
+    return op.emitOpError(op.getClock() ? "has a clock but no clock event"
+                                        : "has a clock event but no clock");
+  return success();
+}
+
+#define DEFINE_PROPERTY_ASSERT(OP)                                             \
+  void OP::build(OpBuilder &builder, OperationState &state, Value property,    \
+                 Value enable, StringAttr label) {                             \
+    buildPropertyAssert<OP>(builder, state, std::nullopt, Value(), property,   \
+                            enable, label);                                    \
+  }                                                                            \
+  void OP::build(OpBuilder &builder, OperationState &state,                    \
+                 EventControl event, Value clock, Value property,              \
+                 Value enable, StringAttr label) {                             \
+    buildPropertyAssert<OP>(builder, state, event, clock, property, enable,    \
+                            label);                                            \
+  }                                                                            \
+  LogicalResult OP::verify() { return verifyPropertyAssert(*this); }
+
+DEFINE_PROPERTY_ASSERT(AssertPropertyOp)
+DEFINE_PROPERTY_ASSERT(AssumePropertyOp)
+DEFINE_PROPERTY_ASSERT(CoverPropertyOp)
+
+#undef DEFINE_PROPERTY_ASSERT
+
+//===----------------------------------------------------------------------===//
+// VerbatimOp
+//===----------------------------------------------------------------------===//
+
+void VerbatimOp::build(OpBuilder &builder, OperationState &state,
+                       StringAttr text, ValueRange substitutions,
+                       ArrayAttr symbols) {
+  state.addOperands(substitutions);
+  auto &props = state.getOrAddProperties<Properties>();
+  props.text = text;
+  props.symbols = symbols;
+}
+
+LogicalResult VerbatimOp::verify() {
+  size_t numSymbols = getSymbols() ? getSymbols()->size() : 0;
+  if (auto symbols = getSymbols())
+    for (Attribute symbol : *symbols)
+      if (!isa<SymbolRefAttr, hw::InnerRefAttr>(symbol))
+        return emitOpError("symbol list entries must be symbol references or "
+                           "hw inner references, got ")
+               << symbol;
+
+  size_t numSubstitutions = numSymbols + getSubstitutions().size();
+  StringRef text = getText();
+  for (size_t pos = text.find("{{"); pos != StringRef::npos;
+       pos = text.find("{{", pos + 1)) {
+    StringRef rest = text.drop_front(pos + 2);
+    size_t digits = rest.find_first_not_of("0123456789");
+    if (digits == 0 || digits == StringRef::npos ||
+        !rest.drop_front(digits).starts_with("}}"))
+      continue;
+    unsigned long long index;
+    if (rest.take_front(digits).getAsInteger(10, index) ||
+        index >= numSubstitutions)
+      return emitOpError("placeholder {{")
+             << rest.take_front(digits) << "}} has no substitution; there are "
+             << numSymbols << " symbols and " << getSubstitutions().size()
+             << " operands";
+  }
   return success();
 }
 

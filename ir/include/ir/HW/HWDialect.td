@@ -15,6 +15,7 @@ def HWDialect : Dialect {
   let summary = "Hardware modules, instances, ports and aggregate values";
   let useDefaultTypePrinterParser = 1;
   let useDefaultAttributePrinterParser = 1;
+  let hasConstantMaterializer = 1;
   let extraClassDeclaration = [{
     void registerTypes();
     void registerAttributes();

@@ -5,7 +5,10 @@
 
 #include "ir/HW/HWAttributes.h"
 #include "ir/HW/HWDialect.h"
+#include "ir/HW/HWOpInterfaces.h"
 #include "ir/HW/HWTypes.h"
+#include "ir/HW/PortInfo.h"
+#include "ir/Support/InstanceGraphInterfaces.h"
 
 #include "mlir/IR/Builders.h"
 #include "mlir/IR/BuiltinOps.h"
@@ -13,9 +16,22 @@
 #include "mlir/IR/OpImplementation.h"
 #include "mlir/IR/RegionKindInterface.h"
 #include "mlir/IR/SymbolTable.h"
+#include "mlir/Interfaces/InferTypeOpInterface.h"
 #include "mlir/Interfaces/SideEffectInterfaces.h"
 
 #define GET_OP_CLASSES
 #include "ir/HW/HWOps.h.inc"
+
+namespace trelvo::hw {
+
+/// The width of an index into an array of `numElements` elements:
+/// ceil(log2 N) bits, 0 for one element (and for none).
+unsigned getArrayIndexWidth(uint64_t numElements);
+
+/// True for the operations of the comb dialect and for the pure hw value
+/// operations (constants, array and struct creation and access).
+bool isCombinational(mlir::Operation *op);
+
+} // namespace trelvo::hw
 
 #endif // IR_HW_HWOPS_H

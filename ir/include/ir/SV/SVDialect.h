@@ -1,4 +1,9 @@
 //===- SVDialect.h - sv dialect ---------------------------------*- C++ -*-===//
+//
+// The sv dialect: SystemVerilog declarations, procedural blocks, statements,
+// conditional compilation, assertions and verbatim text.
+//
+//===----------------------------------------------------------------------===//
 
 #ifndef IR_SV_SVDIALECT_H
 #define IR_SV_SVDIALECT_H

@@ -1,0 +1,178 @@
+//===- LoweringOptionsTest.cpp - emission options -------------------------===//
+//
+// Parsing the option text (known names, spacing, unknown names and their
+// messages), reading the options attribute of a top-level module and writing
+// it back, and the round trip through the text form.
+//
+//===----------------------------------------------------------------------===//
+
+#include "ir/Support/LoweringOptions.h"
+
+#include "mlir/IR/Builders.h"
+#include "mlir/IR/BuiltinOps.h"
+#include "mlir/IR/Diagnostics.h"
+#include "mlir/IR/MLIRContext.h"
+
+#include "gtest/gtest.h"
+
+#include <string>
+#include <vector>
+
+using namespace mlir;
+using trelvo::LoweringOptions;
+
+namespace {
+
+/// Parses `text` and collects the messages it produces.
+LoweringOptions parseCollecting(StringRef text,
+                                std::vector<std::string> &messages) {
+  return LoweringOptions(text, [&](const llvm::Twine &message) {
+    messages.push_back(message.str());
+  });
+}
+
+TEST(LoweringOptionsTest, DefaultsAreAllOff) {
+  LoweringOptions options;
+  EXPECT_FALSE(options.packedArraysForbidden);
+  EXPECT_FALSE(options.clockedAssertionsForbidden);
+  EXPECT_FALSE(options.eventControlExpressionsAllowed);
+  EXPECT_EQ(options.toString(), "");
+}
+
+TEST(LoweringOptionsTest, ParsesKnownNames) {
+  struct Case {
+    const char *text;
+    bool packed, clocked, eventControl;
+  };
+  const Case cases[] = {
+      {"", false, false, false},
+      {"disallowPackedArrays", true, false, false},
+      {"disallowClockedAssertions", false, true, false},
+      {"exprInEventControl", false, false, true},
+      {"disallowPackedArrays,disallowClockedAssertions", true, true, false},
+      {" exprInEventControl , disallowPackedArrays ", true, false, true},
+      {",,disallowClockedAssertions,,", false, true, false},
+      {"disallowPackedArrays,disallowPackedArrays", true, false, false},
+  };
+  for (const Case &c : cases) {
+    std::vector<std::string> messages;
+    LoweringOptions options = parseCollecting(c.text, messages);
+    EXPECT_TRUE(messages.empty()) << c.text;
+    EXPECT_EQ(options.packedArraysForbidden, c.packed) << c.text;
+    EXPECT_EQ(options.clockedAssertionsForbidden, c.clocked) << c.text;
+    EXPECT_EQ(options.eventControlExpressionsAllowed, c.eventControl) << c.text;
+  }
+}
+
+TEST(LoweringOptionsTest, UnknownNamesAreReportedAndTheRestApplies) {
+  std::vector<std::string> messages;
+  LoweringOptions options = parseCollecting(
+      "bogus, "
+      "disallowPackedArrays,DisallowClockedAssertions,exprInEventControl",
+      messages);
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[0], "unknown lowering option 'bogus'");
+  EXPECT_EQ(messages[1], "unknown lowering option 'DisallowClockedAssertions'");
+  EXPECT_TRUE(options.packedArraysForbidden);
+  EXPECT_FALSE(options.clockedAssertionsForbidden);
+  EXPECT_TRUE(options.eventControlExpressionsAllowed);
+}
+
+TEST(LoweringOptionsTest, ParseAddsToCurrentValues) {
+  std::vector<std::string> messages;
+  LoweringOptions options = parseCollecting("disallowPackedArrays", messages);
+  options.parse("exprInEventControl",
+                [&](const llvm::Twine &m) { messages.push_back(m.str()); });
+  EXPECT_TRUE(messages.empty());
+  EXPECT_TRUE(options.packedArraysForbidden);
+  EXPECT_TRUE(options.eventControlExpressionsAllowed);
+}
+
+TEST(LoweringOptionsTest, PrintsNamesInFixedOrder) {
+  LoweringOptions options;
+  options.eventControlExpressionsAllowed = true;
+  options.packedArraysForbidden = true;
+  EXPECT_EQ(options.toString(), "disallowPackedArrays,exprInEventControl");
+}
+
+/// A context with a fresh top-level module and the diagnostics it reports.
+class LoweringOptionsModuleTest : public ::testing::Test {
+protected:
+  LoweringOptionsModuleTest()
+      : module(ModuleOp::create(UnknownLoc::get(&context))),
+        handler(&context, [this](Diagnostic &diag) {
+          if (diag.getSeverity() == DiagnosticSeverity::Error)
+            errors.push_back(diag.str());
+        }) {}
+  ~LoweringOptionsModuleTest() override { module->erase(); }
+
+  MLIRContext context;
+  ModuleOp module;
+  ScopedDiagnosticHandler handler;
+  std::vector<std::string> errors;
+};
+
+TEST_F(LoweringOptionsModuleTest, NullAndBareModulesGiveDefaults) {
+  EXPECT_EQ(LoweringOptions(ModuleOp()), LoweringOptions());
+  EXPECT_EQ(LoweringOptions(module), LoweringOptions());
+  EXPECT_FALSE(LoweringOptions::getAttributeFrom(module));
+  EXPECT_FALSE(LoweringOptions::getAttributeFrom(ModuleOp()));
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(LoweringOptionsModuleTest, ReadsTheAttribute) {
+  module->setAttr("hw.loweringOptions",
+                  StringAttr::get(&context, "disallowClockedAssertions"));
+  StringAttr attr = LoweringOptions::getAttributeFrom(module);
+  ASSERT_TRUE(attr);
+  EXPECT_EQ(attr.getValue(), "disallowClockedAssertions");
+
+  LoweringOptions options(module);
+  EXPECT_FALSE(options.packedArraysForbidden);
+  EXPECT_TRUE(options.clockedAssertionsForbidden);
+  EXPECT_FALSE(options.eventControlExpressionsAllowed);
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(LoweringOptionsModuleTest, ReportsBadTextOnTheModule) {
+  module->setAttr("hw.loweringOptions",
+                  StringAttr::get(&context, "nope,disallowPackedArrays"));
+  LoweringOptions options(module);
+  EXPECT_TRUE(options.packedArraysForbidden);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0], "unknown lowering option 'nope'");
+}
+
+TEST_F(LoweringOptionsModuleTest, ReportsANonStringAttribute) {
+  Builder builder(&context);
+  module->setAttr("hw.loweringOptions", builder.getI32IntegerAttr(3));
+  EXPECT_FALSE(LoweringOptions::getAttributeFrom(module));
+  EXPECT_EQ(LoweringOptions(module), LoweringOptions());
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0],
+            "'hw.loweringOptions' must be a string attribute, but got 3 : i32");
+}
+
+TEST_F(LoweringOptionsModuleTest, RoundTripsThroughTheAttribute) {
+  // Every combination of the three flags survives toString, the attribute
+  // and parsing back.
+  for (unsigned bits = 0; bits < 8; ++bits) {
+    LoweringOptions options;
+    options.packedArraysForbidden = bits & 1;
+    options.clockedAssertionsForbidden = bits & 2;
+    options.eventControlExpressionsAllowed = bits & 4;
+
+    std::vector<std::string> messages;
+    EXPECT_EQ(parseCollecting(options.toString(), messages), options) << bits;
+    EXPECT_TRUE(messages.empty()) << bits;
+
+    options.setAsAttribute(module);
+    StringAttr attr = LoweringOptions::getAttributeFrom(module);
+    ASSERT_TRUE(attr) << bits;
+    EXPECT_EQ(attr.getValue(), options.toString()) << bits;
+    EXPECT_EQ(LoweringOptions(module), options) << bits;
+  }
+  EXPECT_TRUE(errors.empty());
+}
+
+} // namespace
