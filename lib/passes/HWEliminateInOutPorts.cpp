@@ -121,9 +121,8 @@ LogicalResult HWInOutPortConversion::init() {
       writers.push_back(user);
       continue;
     }
-    return user->emitOpError()
-           << "uses hw.inout port " << origPort.getName()
-           << " but the operation itself is unsupported.";
+    return user->emitOpError() << "uses hw.inout port " << origPort.getName()
+                               << " but the operation itself is unsupported.";
   }
 
   if (writers.size() > 1)
@@ -163,9 +162,11 @@ void HWInOutPortConversion::buildInputSignals() {
   }
 }
 
-void HWInOutPortConversion::mapInputSignals(
-    OpBuilder &builder, Operation *instance, Value instanceValue,
-    SmallVectorImpl<Value> &newOperands, ArrayRef<hw::Backedge> newResults) {
+void HWInOutPortConversion::mapInputSignals(OpBuilder &builder,
+                                            Operation *instance,
+                                            Value instanceValue,
+                                            SmallVectorImpl<Value> &newOperands,
+                                            ArrayRef<hw::Backedge> newResults) {
   Location loc = instance->getLoc();
   if (!readers.empty())
     newOperands[readPort.argNum] =

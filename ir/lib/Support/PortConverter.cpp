@@ -117,8 +117,8 @@ LogicalResult PortConverterImpl::checkInstances() {
     ++(port.isOutput() ? numOutputs : numInputs);
 
   if (body) {
-    auto outputOp = dyn_cast_or_null<OutputOp>(
-        body->empty() ? nullptr : &body->back());
+    auto outputOp =
+        dyn_cast_or_null<OutputOp>(body->empty() ? nullptr : &body->back());
     if (!outputOp || outputOp.getNumOperands() != numOutputs)
       return module.emitOpError()
              << "cannot convert its ports: its body does not end in an "
@@ -138,9 +138,8 @@ LogicalResult PortConverterImpl::checkInstances() {
     }
     if (instanceOp->getNumOperands() != numInputs ||
         instanceOp->getNumResults() != numOutputs)
-      return instanceOp.emitOpError()
-             << "does not match the ports of '" << module.getModuleName()
-             << "'";
+      return instanceOp.emitOpError() << "does not match the ports of '"
+                                      << module.getModuleName() << "'";
   }
   return success();
 }
@@ -160,9 +159,8 @@ LogicalResult PortConverterImpl::updateModule() {
     for (auto [port, conversion] : llvm::zip_equal(origPorts, conversions))
       if (!port.isOutput() && !conversion->isUntouched() &&
           !body->getArgument(port.argNum).use_empty())
-        return module.emitOpError()
-               << "port '" << port.getName()
-               << "' is still used after its conversion";
+        return module.emitOpError() << "port '" << port.getName()
+                                    << "' is still used after its conversion";
     for (const NewPort &newPort : newOutputs) {
       Value output = newPort.output;
       if (!output || output.getType() != newPort.port.type)
@@ -327,9 +325,8 @@ LogicalResult PortConverterImpl::run() {
   for (std::unique_ptr<PortConversion> &conversion : conversions)
     if (failed(conversion->init()))
       return failure();
-  if (llvm::all_of(conversions, [](auto &conversion) {
-        return conversion->isUntouched();
-      }))
+  if (llvm::all_of(conversions,
+                   [](auto &conversion) { return conversion->isUntouched(); }))
     return success();
   if (failed(checkInstances()))
     return failure();

@@ -135,8 +135,7 @@ public:
 
   /// The conversion of `port`; this base returns an
   /// `UntouchedPortConversion`.
-  virtual llvm::FailureOr<std::unique_ptr<PortConversion>>
-  build(PortInfo port);
+  virtual llvm::FailureOr<std::unique_ptr<PortConversion>> build(PortInfo port);
 
 protected:
   PortConverterImpl &converter;
