@@ -1,4 +1,4 @@
-//===- HWExportModuleHierarchy.cpp - hierarchy export -----------------------===//
+//===- HWExportModuleHierarchy.cpp - hierarchy export ---------------------===//
 //
 // This pass writes, for every module carrying "firrtl.moduleHierarchyFile",
 // the tree of instance paths below it as JSON into one new output file per
@@ -117,7 +117,8 @@ void HWExportModuleHierarchyPass::runOnOperation() {
 
   for (auto module : design.getBody()->getOps<hw::HWModuleOp>()) {
     Attribute attr;
-    if (std::optional<Attribute> inherent = module->getInherentAttr(hierarchyAttr))
+    if (std::optional<Attribute> inherent =
+            module->getInherentAttr(hierarchyAttr))
       attr = *inherent;
     if (!attr)
       attr = module->getDiscardableAttr(hierarchyAttr);
@@ -128,8 +129,7 @@ void HWExportModuleHierarchyPass::runOnOperation() {
     for (Attribute element : files) {
       auto file = dyn_cast<hw::OutputFileAttr>(element);
       if (!file) {
-        module.emitError() << "element " << element << " of \""
-                           << hierarchyAttr
+        module.emitError() << "element " << element << " of \"" << hierarchyAttr
                            << "\" is not an output file; it is skipped";
         signalPassFailure();
         continue;
