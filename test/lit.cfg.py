@@ -21,7 +21,10 @@ llvm_config.with_system_environment(["HOME", "TMPDIR"])
 llvm_config.use_default_substitutions()
 
 tool_dirs = [config.svt_tools_dir, config.llvm_tools_dir]
-llvm_config.add_tool_substitutions(["svt-opt", "FileCheck", "not", "count"], tool_dirs)
+llvm_config.add_tool_substitutions(
+    ["svt-opt", "FileCheck", "not", "count", "mlir-tblgen"], tool_dirs)
+config.substitutions.append(("%svt_src_root", config.svt_src_root))
+config.substitutions.append(("%mlir_include_dir", config.mlir_include_dir))
 config.substitutions.append(("%python", shutil.which("python3") or "python3"))
 
 if shutil.which("iverilog") and shutil.which("vvp"):

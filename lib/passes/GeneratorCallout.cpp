@@ -54,6 +54,10 @@ private:
   void processGenerated(hw::HWModuleGeneratedOp generatedOp,
                         hw::HWGeneratorSchemaOp schema, StringRef programPath,
                         ArrayRef<StringRef> argumentPieces);
+
+  /// Generated modules whose external module took a Verilog name other than
+  /// their symbol: old symbol to new symbol, for the instances to follow.
+  DenseMap<StringAttr, StringAttr> renamedModules;
 };
 } // namespace
 
@@ -112,6 +116,19 @@ void HWGeneratorCalloutPass::processGenerated(
     arguments.push_back(std::move(*text));
   }
 
+  // The external module is named by the Verilog name. When that differs from
+  // the generated module's symbol it must not collide with another symbol of
+  // the design; instances of the module are redirected after the walk.
+  StringAttr symName = generatedOp.getSymNameAttr();
+  if (verilogName != symName &&
+      SymbolTable::lookupSymbolIn(generatedOp->getParentOp(), verilogName)) {
+    generatedOp.emitError() << "cannot replace the generated module by an "
+                               "external module named '"
+                            << verilogName.getValue()
+                            << "': the name is already taken";
+    return;
+  }
+
   // Create the output file in the temporary directory before the program
   // runs, exclusively and accessible to its owner only, so that nobody else
   // can create, link or read that path before or while the program writes
@@ -165,6 +182,8 @@ void HWGeneratorCalloutPass::processGenerated(
       /*attributes=*/{});
   externOp->setAttr("filenames", builder.getStringAttr(fileNames));
   generatedOp.erase();
+  if (verilogName != symName)
+    renamedModules[symName] = verilogName;
 }
 
 void HWGeneratorCalloutPass::runOnOperation() {
@@ -201,4 +220,14 @@ void HWGeneratorCalloutPass::runOnOperation() {
       continue;
     processGenerated(generatedOp, schema, programPath, argumentPieces);
   }
+
+  // Instances of a renamed module follow it to its new name, in one walk.
+  if (renamedModules.empty())
+    return;
+  root.walk([&](hw::InstanceOp inst) {
+    auto it = renamedModules.find(inst.getModuleNameAttr().getAttr());
+    if (it != renamedModules.end())
+      inst.setModuleNameAttr(FlatSymbolRefAttr::get(it->second));
+  });
+  renamedModules.clear();
 }

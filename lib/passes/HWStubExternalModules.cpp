@@ -1,4 +1,4 @@
-//===- HWStubExternalModules.cpp - stub out external modules ---------------===//
+//===- HWStubExternalModules.cpp - stub out external modules --------------===//
 //
 // Replaces every external module declaration directly in the design's
 // top-level block by a module definition with the same name, ports and

@@ -1,4 +1,4 @@
-//===- HWAttributes.cpp - hw dialect attributes -----------------------------===//
+//===- HWAttributes.cpp - hw dialect attributes ---------------------------===//
 //
 // Custom syntax of the hw attributes: inner symbols `#hw<innerSym@name>`,
 // inner references `#hw.innerNameRef<@Mod::@name>` and parameter

@@ -1,4 +1,4 @@
-//===- HWOps.cpp - hw dialect operations ------------------------------------===//
+//===- HWOps.cpp - hw dialect operations ----------------------------------===//
 //
 // Builders, custom syntax, verifiers and folders of the hw operations. The
 // three module kinds share one port representation: parallel arrays of port
@@ -39,7 +39,7 @@ bool hw::isCombinational(Operation *op) {
 
 /// The type of the block argument or instance operand of `port`.
 static Type getArgType(const PortInfo &port) {
-  return port.isInOut() ? InOutType::get(port.type) : port.type;
+  return port.isInOut() && port.type ? InOutType::get(port.type) : port.type;
 }
 
 /// The discardable attributes of `op` plus `extra` (inherent attributes
@@ -50,6 +50,9 @@ getPrintedAttrs(Operation *op, ArrayRef<NamedAttribute> extra = {}) {
   for (NamedAttribute attr : extra)
     if (attr.getValue())
       attrs.push_back(attr);
+  llvm::sort(attrs, [](NamedAttribute lhs, NamedAttribute rhs) {
+    return lhs.getName().getValue() < rhs.getName().getValue();
+  });
   return attrs;
 }
 
@@ -57,27 +60,37 @@ getPrintedAttrs(Operation *op, ArrayRef<NamedAttribute> extra = {}) {
 // Port lists
 //===----------------------------------------------------------------------===//
 
-/// Rebuilds the port list of any module kind from its port attributes.
-template <typename OpTy>
-static ModulePortInfo buildPortList(OpTy op) {
+/// Rebuilds the port list of any module kind from its port attributes. It
+/// tolerates malformed attributes (reporting fewer ports or null parts), as
+/// the printer and the verifiers of nested operations may ask before the
+/// module's own verifier has rejected them.
+template <typename OpTy> static ModulePortInfo buildPortList(OpTy op) {
   ModulePortInfo ports;
   ArrayAttr names = op.getPortNames();
   ArrayAttr types = op.getPortTypes();
   ArrayRef<int32_t> dirs = op.getPortDirs();
   ArrayAttr attrs = op.getPortAttrsAttr();
   ArrayAttr locs = op.getPortLocs();
+  if (!names || !types || !locs)
+    return ports;
+  size_t numPorts =
+      std::min({names.size(), types.size(), dirs.size(), locs.size()});
+  if (attrs)
+    numPorts = std::min<size_t>(numPorts, attrs.size());
   size_t numInputs = 0, numOutputs = 0;
-  for (size_t i = 0, e = names.size(); i != e; ++i) {
+  for (size_t i = 0; i != numPorts; ++i) {
     PortInfo port;
-    port.name = cast<StringAttr>(names[i]);
-    port.type = cast<TypeAttr>(types[i]).getValue();
-    port.dir = static_cast<PortDirection>(dirs[i]);
+    port.name = dyn_cast<StringAttr>(names[i]);
+    if (auto type = dyn_cast<TypeAttr>(types[i]))
+      port.type = type.getValue();
+    port.dir = dirs[i] >= 0 && dirs[i] <= 2
+                   ? static_cast<PortDirection>(dirs[i])
+                   : PortDirection::Input;
     port.argNum = port.isOutput() ? numOutputs++ : numInputs++;
-    if (attrs)
-      port.attrs = cast<DictionaryAttr>(attrs[i]);
-    else
+    port.attrs = attrs ? dyn_cast<DictionaryAttr>(attrs[i]) : DictionaryAttr();
+    if (!port.attrs)
       port.attrs = DictionaryAttr::get(op.getContext());
-    port.loc = cast<LocationAttr>(locs[i]);
+    port.loc = dyn_cast<LocationAttr>(locs[i]);
     ports.push_back(port);
   }
   return ports;
@@ -121,8 +134,7 @@ static void setPortAttrs(OpTy op, ArrayRef<PortInfo> ports) {
 }
 
 /// Checks the port and parameter attributes of any module kind.
-template <typename OpTy>
-static LogicalResult verifyPortAttrs(OpTy op) {
+template <typename OpTy> static LogicalResult verifyPortAttrs(OpTy op) {
   size_t numPorts = op.getPortNames().size();
   if (op.getPortTypes().size() != numPorts ||
       op.getPortDirs().size() != numPorts ||
@@ -274,9 +286,9 @@ static void printParameterList(OpAsmPrinter &printer, ArrayAttr parameters) {
 /// `args`, input and inout ports are written with their block argument:
 /// `in %a : i8`, or `in %x "name" : i8` when the port name differs from the
 /// argument's.
-static ParseResult
-parsePortList(OpAsmParser &parser, SmallVectorImpl<PortInfo> &ports,
-              SmallVectorImpl<OpAsmParser::Argument> *args) {
+static ParseResult parsePortList(OpAsmParser &parser,
+                                 SmallVectorImpl<PortInfo> &ports,
+                                 SmallVectorImpl<OpAsmParser::Argument> *args) {
   MLIRContext *context = parser.getContext();
   auto parsePort = [&]() -> ParseResult {
     SMLoc loc = parser.getCurrentLocation();
@@ -334,9 +346,7 @@ static void printPortList(OpAsmPrinter &printer, const ModulePortInfo &ports,
                           Block *body) {
   printer << '(';
   llvm::interleaveComma(ports, printer, [&](const PortInfo &port) {
-    printer << (port.isInput()    ? "in "
-                : port.isOutput() ? "out "
-                                  : "inout ");
+    printer << (port.isInput() ? "in " : port.isOutput() ? "out " : "inout ");
     if (body && !port.isOutput()) {
       std::string ssaName;
       llvm::raw_string_ostream os(ssaName);
@@ -398,9 +408,8 @@ void HWModuleOp::build(OpBuilder &builder, OperationState &state,
   region->push_back(body);
   for (const PortInfo &port : ports)
     if (!port.isOutput())
-      body->addArgument(getArgType(port), port.loc
-                                              ? Location(port.loc)
-                                              : builder.getUnknownLoc());
+      body->addArgument(getArgType(port), port.loc ? Location(port.loc)
+                                                   : builder.getUnknownLoc());
   if (shouldEnsureTerminator)
     HWModuleOp::ensureTerminator(*region, builder, state.location);
 }
@@ -481,9 +490,10 @@ LogicalResult HWModuleOp::verifyRegions() {
         auto [it, inserted] = defined.try_emplace(name, target.op);
         if (inserted)
           return success();
-        target.op->emitOpError("redefines inner symbol '")
-                .attachNote(it->second->getLoc())
-            << name.getValue() << "' first defined here";
+        InFlightDiagnostic diag =
+            target.op->emitOpError("redefines inner symbol '")
+            << name.getValue() << "'";
+        diag.attachNote(it->second->getLoc()) << "first defined here";
         return failure();
       });
 }
@@ -544,8 +554,7 @@ void HWModuleExternOp::print(OpAsmPrinter &printer) {
   printParameterList(printer, getParameters());
   printPortList(printer, getPortList(), nullptr);
   printer.printOptionalAttrDictWithKeyword(getPrintedAttrs(
-      *this,
-      {NamedAttribute(getVerilogNameAttrName(), getVerilogNameAttr())}));
+      *this, {NamedAttribute(getVerilogNameAttrName(), getVerilogNameAttr())}));
 }
 
 LogicalResult HWModuleExternOp::verify() { return verifyPortAttrs(*this); }
@@ -618,8 +627,7 @@ void HWModuleGeneratedOp::print(OpAsmPrinter &printer) {
   printParameterList(printer, getParameters());
   printPortList(printer, getPortList(), nullptr);
   printer.printOptionalAttrDictWithKeyword(getPrintedAttrs(
-      *this,
-      {NamedAttribute(getVerilogNameAttrName(), getVerilogNameAttr())}));
+      *this, {NamedAttribute(getVerilogNameAttrName(), getVerilogNameAttr())}));
 }
 
 LogicalResult HWModuleGeneratedOp::verify() { return verifyPortAttrs(*this); }
@@ -773,13 +781,11 @@ void InstanceOp::print(OpAsmPrinter &printer) {
 
 LogicalResult InstanceOp::verify() {
   if (getArgNames().size() != getInputs().size())
-    return emitOpError("has ")
-           << getInputs().size() << " operands but " << getArgNames().size()
-           << " argument names";
+    return emitOpError("has ") << getInputs().size() << " operands but "
+                               << getArgNames().size() << " argument names";
   if (getResultNames().size() != getNumResults())
-    return emitOpError("has ")
-           << getNumResults() << " results but " << getResultNames().size()
-           << " result names";
+    return emitOpError("has ") << getNumResults() << " results but "
+                               << getResultNames().size() << " result names";
   llvm::StringSet<> paramNames;
   for (Attribute attr : getParameters()) {
     auto param = dyn_cast<ParamDeclAttr>(attr);
@@ -809,9 +815,8 @@ LogicalResult InstanceOp::verifySymbolUses(SymbolTableCollection &symbolTable) {
   SmallVector<PortInfo> outputs = ports.getOutputs();
   if (inputs.size() != getInputs().size())
     return emitOpError("has ")
-           << getInputs().size() << " operands but module '@"
-           << getModuleName() << "' has " << inputs.size()
-           << " input and inout ports";
+           << getInputs().size() << " operands but module '@" << getModuleName()
+           << "' has " << inputs.size() << " input and inout ports";
   if (outputs.size() != getNumResults())
     return emitOpError("has ")
            << getNumResults() << " results but module '@" << getModuleName()
@@ -847,7 +852,8 @@ LogicalResult InstanceOp::verifySymbolUses(SymbolTableCollection &symbolTable) {
   for (Attribute attr : getParameters()) {
     auto param = cast<ParamDeclAttr>(attr);
     auto declared = llvm::find_if(moduleLike.getParameters(), [&](auto decl) {
-      return cast<ParamDeclAttr>(decl).getName() == param.getName();
+      auto declParam = dyn_cast<ParamDeclAttr>(decl);
+      return declParam && declParam.getName() == param.getName();
     });
     if (declared == moduleLike.getParameters().end())
       return emitOpError("sets parameter '")
@@ -872,9 +878,8 @@ LogicalResult OutputOp::verify() {
   SmallVector<PortInfo> outputs = module.getPortList().getOutputs();
   if (outputs.size() != getNumOperands())
     return emitOpError("returns ")
-           << getNumOperands() << " values but module '@"
-           << module.getSymName() << "' has " << outputs.size()
-           << " output ports";
+           << getNumOperands() << " values but module '@" << module.getSymName()
+           << "' has " << outputs.size() << " output ports";
   for (auto [port, value] : llvm::zip(outputs, getOutputs()))
     if (value.getType() != port.type)
       return emitOpError("returns ")
@@ -979,12 +984,10 @@ static LogicalResult verifyAggregateField(AggregateConstantOp op, Type type,
   if (auto intType = dyn_cast<IntegerType>(canonical)) {
     auto intAttr = dyn_cast<IntegerAttr>(field);
     if (!intAttr)
-      return op.emitOpError()
-             << path << " must be an integer of type " << type;
+      return op.emitOpError() << path << " must be an integer of type " << type;
     if (intAttr.getType() != intType)
-      return op.emitOpError()
-             << path << " has type " << intAttr.getType() << ", expected "
-             << intType;
+      return op.emitOpError() << path << " has type " << intAttr.getType()
+                              << ", expected " << intType;
     return success();
   }
 
@@ -1002,19 +1005,18 @@ static LogicalResult verifyAggregateField(AggregateConstantOp op, Type type,
       elements.push_back(
           {element.type, path + "." + element.name.getValue().str()});
   } else {
-    return op.emitOpError() << path << " has type " << type
-                            << ", which cannot be a constant";
+    return op.emitOpError()
+           << path << " has type " << type << ", which cannot be a constant";
   }
 
   auto list = dyn_cast<ArrayAttr>(field);
   if (!list)
-    return op.emitOpError()
-           << path << " must be an array of " << elements.size()
-           << " fields for type " << type;
+    return op.emitOpError() << path << " must be an array of "
+                            << elements.size() << " fields for type " << type;
   if (list.size() != elements.size())
-    return op.emitOpError() << path << " has " << list.size()
-                            << " fields but type " << type << " has "
-                            << elements.size();
+    return op.emitOpError()
+           << path << " has " << list.size() << " fields but type " << type
+           << " has " << elements.size();
   for (auto [element, value] : llvm::zip(elements, list))
     if (failed(verifyAggregateField(op, element.first, value, element.second)))
       return failure();
@@ -1153,10 +1155,11 @@ LogicalResult ArrayConcatOp::verify() {
   return success();
 }
 
-LogicalResult ArrayGetOp::inferReturnTypes(
-    MLIRContext *, std::optional<Location> location, ValueRange operands,
-    DictionaryAttr, OpaqueProperties, RegionRange,
-    SmallVectorImpl<Type> &inferredReturnTypes) {
+LogicalResult
+ArrayGetOp::inferReturnTypes(MLIRContext *, std::optional<Location> location,
+                             ValueRange operands, DictionaryAttr,
+                             OpaqueProperties, RegionRange,
+                             SmallVectorImpl<Type> &inferredReturnTypes) {
   if (operands.empty())
     return failure();
   auto array = type_dyn_cast<ArrayType>(operands[0].getType());
@@ -1234,8 +1237,7 @@ LogicalResult ArraySliceOp::verify() {
 // Structs
 //===----------------------------------------------------------------------===//
 
-ParseResult StructCreateOp::parse(OpAsmParser &parser,
-                                  OperationState &result) {
+ParseResult StructCreateOp::parse(OpAsmParser &parser, OperationState &result) {
   SmallVector<OpAsmParser::UnresolvedOperand> operands;
   Type type;
   SMLoc loc = parser.getCurrentLocation();
@@ -1282,8 +1284,7 @@ LogicalResult StructCreateOp::verify() {
 /// index.
 static ParseResult parseFieldAccess(OpAsmParser &parser,
                                     OpAsmParser::UnresolvedOperand &input,
-                                    std::string &fieldName,
-                                    SMLoc &fieldLoc) {
+                                    std::string &fieldName, SMLoc &fieldLoc) {
   if (parser.parseOperand(input) || parser.parseLSquare())
     return failure();
   fieldLoc = parser.getCurrentLocation();
@@ -1400,8 +1401,7 @@ StringAttr StructInjectOp::getFieldNameAttr() {
       .name;
 }
 
-ParseResult StructInjectOp::parse(OpAsmParser &parser,
-                                  OperationState &result) {
+ParseResult StructInjectOp::parse(OpAsmParser &parser, OperationState &result) {
   OpAsmParser::UnresolvedOperand input, newValue;
   std::string fieldName;
   SMLoc fieldLoc;

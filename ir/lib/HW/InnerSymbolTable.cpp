@@ -1,4 +1,4 @@
-//===- InnerSymbolTable.cpp - inner symbols of a module ---------------------===//
+//===- InnerSymbolTable.cpp - inner symbols of a module -------------------===//
 //
 // Walks the inner symbols that operations define through their "inner_sym"
 // attribute.

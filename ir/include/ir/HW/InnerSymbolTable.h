@@ -29,11 +29,11 @@ public:
   /// Calls `callback` once per inner symbol defined in `op` or in the
   /// operations nested in it, in pre-order. Stops at, and returns, the first
   /// failure of the callback.
-  static llvm::LogicalResult walkSymbols(
-      mlir::Operation *op,
-      llvm::function_ref<llvm::LogicalResult(mlir::StringAttr,
-                                             const InnerSymTarget &)>
-          callback);
+  static llvm::LogicalResult
+  walkSymbols(mlir::Operation *op,
+              llvm::function_ref<llvm::LogicalResult(mlir::StringAttr,
+                                                     const InnerSymTarget &)>
+                  callback);
 };
 
 } // namespace trelvo::hw
