@@ -4,9 +4,8 @@
 // to an outside generator program. The program receives the module's Verilog
 // name and the schema's required attributes on its command line; the first
 // line it prints names the files it produced. The generated module is then
-// replaced by a `hw.module.extern` named by that Verilog name, with the same
-// ports, whose "filenames" attribute holds that line; the references to the
-// generated module are renamed with it. Problems are reported as errors on
+// replaced by a `hw.module.extern` with the same name and ports whose
+// "filenames" attribute holds that line. Problems are reported as errors on
 // the operation concerned and the pass goes on with the next module; it never
 // fails the pipeline.
 //
@@ -16,9 +15,9 @@
 
 #include "ir/HW/HWOps.h"
 
+#include "mlir/IR/AttrTypeSubElements.h"
 #include "mlir/IR/Builders.h"
 #include "mlir/IR/BuiltinAttributes.h"
-#include "mlir/IR/SymbolTable.h"
 #include "llvm/ADT/STLExtras.h"
 #include "llvm/ADT/SmallString.h"
 #include "llvm/ADT/SmallVector.h"
@@ -76,17 +75,6 @@ void HWGeneratorCalloutPass::processGenerated(
     hw::HWModuleGeneratedOp generatedOp, hw::HWGeneratorSchemaOp schema,
     StringRef programPath, ArrayRef<StringRef> argumentPieces) {
   StringAttr verilogName = generatedOp.getVerilogModuleNameAttr();
-
-  // The external module takes the Verilog name as its symbol, so that name
-  // must not belong to another operation of the design already.
-  Operation *design = generatedOp->getParentOp();
-  bool renamed = verilogName != generatedOp.getSymNameAttr();
-  if (renamed && SymbolTable::lookupSymbolIn(design, verilogName)) {
-    generatedOp.emitError()
-        << "cannot replace the generated module by an external module named '"
-        << verilogName.getValue() << "': the symbol is already defined";
-    return;
-  }
 
   // The argument strings are owned here; the program receives references.
   SmallVector<std::string> arguments;
@@ -167,14 +155,6 @@ void HWGeneratorCalloutPass::processGenerated(
   }
   StringRef fileNames = (*buffer)->getBuffer().split('\n').first;
 
-  // Instances and other references follow the module to its new symbol.
-  if (renamed &&
-      failed(SymbolTable::replaceAllSymbolUses(generatedOp, verilogName,
-                                               &design->getRegion(0)))) {
-    generatedOp.emitError() << "cannot rename the uses of the generated module";
-    return;
-  }
-
   OpBuilder builder(generatedOp);
   auto externOp = hw::HWModuleExternOp::create(
       builder, generatedOp.getLoc(), verilogName, generatedOp.getPortList(),
@@ -221,13 +201,17 @@ void HWGeneratorCalloutPass::runOnOperation() {
     processGenerated(generatedOp, schema, programPath, argumentPieces);
   }
 
-  // Instances of a renamed module follow it to its new name, in one walk.
+  // Every reference to a renamed module (instances, symbol lists of verbatim
+  // text) follows it to its new name, in one walk.
   if (renamedModules.empty())
     return;
-  root.walk([&](hw::InstanceOp inst) {
-    auto it = renamedModules.find(inst.getModuleNameAttr().getAttr());
-    if (it != renamedModules.end())
-      inst.setModuleNameAttr(FlatSymbolRefAttr::get(it->second));
+  AttrTypeReplacer replacer;
+  replacer.addReplacement([&](SymbolRefAttr ref) -> std::optional<Attribute> {
+    auto it = renamedModules.find(ref.getRootReference());
+    if (it == renamedModules.end())
+      return std::nullopt;
+    return SymbolRefAttr::get(it->second, ref.getNestedReferences());
   });
+  replacer.recursivelyReplaceElementsIn(root);
   renamedModules.clear();
 }

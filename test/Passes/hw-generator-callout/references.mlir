@@ -29,7 +29,7 @@ hw.module @Top(in %a : i1, out y : i8) {
 // CHECK-NEXT:    hw.instance "g" @Gen(a: %a : i1) -> ()
 // CHECK-NEXT:    hw.instance "s" @second(a: %a : i1) -> ()
 hw.generator.schema @Schema, "gen", []
-// expected-error @+1 {{cannot replace the generated module by an external module named 'Top': the symbol is already defined}}
+// expected-error @+1 {{cannot replace the generated module by an external module named 'Top': the name is already taken}}
 hw.module.generated @Gen, @Schema(in a : i1) attributes {verilogName = "Top"}
 hw.module.generated @Second, @Schema(in a : i1) attributes {verilogName = "second"}
 hw.module @Top(in %a : i1) {
