@@ -66,7 +66,8 @@ private:
   /// an identical attribute means the options need not be parsed again.
   StringAttr optionsAttr;
 
-  /// The problems the parser reported in `optionsAttr`'s text.
+  /// The problems the parser found in `optionsAttr`'s text, until they are
+  /// reported.
   SmallVector<std::string, 1> optionsProblems;
 
   /// The operation the traversal of the current block visits next. Kept as a
@@ -430,15 +431,17 @@ void HWLegalizeModulesPass::runOnOperation() {
     optionsAttr = attr;
   }
 
-  // The problems are reported on the first module of the design, whichever
-  // pass object parsed the text: with several threads, the modules each
-  // clone of the pass runs on, and so the first one it meets, vary from run
-  // to run.
+  // The problems of a newly parsed text are reported once, by the run on the
+  // first module of the design, whichever pass object parsed the text: with
+  // several threads, the modules each clone of the pass runs on, and so the
+  // first one it meets, vary from run to run.
   if (!optionsProblems.empty() && parentBlock) {
     auto modules = parentBlock->getOps<hw::HWModuleOp>();
-    if (!modules.empty() && *modules.begin() == thisHWModule)
+    if (!modules.empty() && *modules.begin() == thisHWModule) {
       for (const std::string &message : optionsProblems)
         thisHWModule.emitError(message);
+      optionsProblems.clear();
+    }
   }
 
   anythingChanged = false;
