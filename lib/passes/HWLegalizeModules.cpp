@@ -146,6 +146,13 @@ bool HWLegalizeModulesPass::tryLoweringPackedArrayOp(Operation &op) {
           return false;
         Type elementType =
             hw::type_cast<hw::ArrayType>(constOp.getType()).getElementType();
+        // An integer constant has a plain integer type; elements of an alias
+        // type cannot be made from it without changing their readers' types.
+        if (llvm::any_of(constOp.getFields(), [&](Attribute field) {
+              auto intAttr = dyn_cast<IntegerAttr>(field);
+              return intAttr && intAttr.getType() != elementType;
+            }))
+          return false;
 
         // The first field is the highest element.
         OpBuilder builder(&op);
