@@ -82,6 +82,20 @@ static bool isConstantIndex(Value value) {
   return isa_and_nonnull<hw::ConstantOp>(value.getDefiningOp());
 }
 
+/// True when the storage designated by `inout` is only read, directly or
+/// through further selections of a part of it.
+static bool isOnlyRead(Value inout) {
+  return llvm::all_of(inout.getUsers(), [](Operation *user) {
+    if (isa<sv::ReadInOutOp>(user))
+      return true;
+    if (isa<sv::ArrayIndexInOutOp, sv::StructFieldInOutOp,
+            sv::IndexedPartSelectInOutOp>(user) &&
+        user->getNumResults() == 1)
+      return isOnlyRead(user->getResult(0));
+    return false;
+  });
+}
+
 template <typename OpTy>
 IndexValuePairs HWLegalizeModulesPass::createIndexValuePairs(
     OpBuilder &builder, LocationAttr loc, hw::ArrayType arrayType,
@@ -207,6 +221,10 @@ bool HWLegalizeModulesPass::tryLoweringPackedArrayOp(Operation &op) {
           return false;
         Type storedType = indexOp.getInput().getType().getElementType();
         if (hw::type_isa<hw::UnpackedArrayType>(storedType))
+          return false;
+        // The temporary register only receives the selected element; a
+        // write through it would never reach the array.
+        if (!isOnlyRead(indexOp.getResult()))
           return false;
         auto arrayType = hw::type_cast<hw::ArrayType>(storedType);
 

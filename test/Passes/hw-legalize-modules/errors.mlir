@@ -87,3 +87,21 @@ module attributes {hw.loweringOptions = "disallowPackedArrays"} {
     hw.output %0 : !hw.typealias<@ns::@byte, i8>
   }
 }
+
+// -----
+
+// A dynamic selection into array storage that is written cannot become the
+// casez over a temporary register: the write would reach the temporary, not
+// the array. It stays, and the register cannot be forwarded to it.
+module attributes {hw.loweringOptions = "disallowPackedArrays"} {
+  hw.module @WrittenSelection(in %clk : i1, in %x : i8, in %i : i2) {
+    %mem = sv.reg name "mem" : !hw.inout<!hw.array<3xi8>>
+    sv.always posedge %clk {
+      // CHECK: errors.mlir:[[@LINE+2]]:12: error: unsupported packed array expression
+      // expected-error @+1 {{unsupported packed array expression}}
+      %e = sv.array_index_inout %mem[%i] : !hw.inout<!hw.array<3xi8>>, i2
+      sv.passign %e, %x : i8
+    }
+    hw.output
+  }
+}
