@@ -86,6 +86,20 @@ static bool isConstantIndex(Value value) {
   return isa_and_nonnull<hw::ConstantOp>(value.getDefiningOp());
 }
 
+/// True when the storage designated by `inout` is only read, directly or
+/// through further selections of a part of it.
+static bool isOnlyRead(Value inout) {
+  return llvm::all_of(inout.getUsers(), [](Operation *user) {
+    if (isa<sv::ReadInOutOp>(user))
+      return true;
+    if (isa<sv::ArrayIndexInOutOp, sv::StructFieldInOutOp,
+            sv::IndexedPartSelectInOutOp>(user) &&
+        user->getNumResults() == 1)
+      return isOnlyRead(user->getResult(0));
+    return false;
+  });
+}
+
 template <typename OpTy>
 IndexValuePairs HWLegalizeModulesPass::createIndexValuePairs(
     OpBuilder &builder, LocationAttr loc, hw::ArrayType arrayType,
@@ -150,6 +164,13 @@ bool HWLegalizeModulesPass::tryLoweringPackedArrayOp(Operation &op) {
           return false;
         Type elementType =
             hw::type_cast<hw::ArrayType>(constOp.getType()).getElementType();
+        // An integer constant has a plain integer type; elements of an alias
+        // type cannot be made from it without changing their readers' types.
+        if (llvm::any_of(constOp.getFields(), [&](Attribute field) {
+              auto intAttr = dyn_cast<IntegerAttr>(field);
+              return intAttr && intAttr.getType() != elementType;
+            }))
+          return false;
 
         // The first field is the highest element.
         OpBuilder builder(&op);
@@ -204,6 +225,10 @@ bool HWLegalizeModulesPass::tryLoweringPackedArrayOp(Operation &op) {
           return false;
         Type storedType = indexOp.getInput().getType().getElementType();
         if (hw::type_isa<hw::UnpackedArrayType>(storedType))
+          return false;
+        // The temporary register only receives the selected element; a
+        // write through it would never reach the array.
+        if (!isOnlyRead(indexOp.getResult()))
           return false;
         auto arrayType = hw::type_cast<hw::ArrayType>(storedType);
 

@@ -71,3 +71,37 @@ hw.module @InProcedure(in %clk : i1, in %p : i1) {
   hw.output
 }
 }
+
+// -----
+
+// No integer constant can take an alias type, so elements of an alias type
+// cannot be split off an aggregate constant: the constant stays and is
+// reported, rather than its readers being handed values of another type.
+module attributes {hw.loweringOptions = "disallowPackedArrays"} {
+  hw.module @AliasElements(out o : !hw.typealias<@ns::@byte, i8>) {
+    // CHECK: errors.mlir:[[@LINE+2]]:10: error: unsupported packed array expression
+    // expected-error @+1 {{unsupported packed array expression}}
+    %k = hw.aggregate_constant [1 : i8, 2 : i8] : !hw.array<2x!hw.typealias<@ns::@byte, i8>>
+    %c0 = hw.constant 0 : i1
+    %0 = hw.array_get %k[%c0] : !hw.array<2x!hw.typealias<@ns::@byte, i8>>, i1
+    hw.output %0 : !hw.typealias<@ns::@byte, i8>
+  }
+}
+
+// -----
+
+// A dynamic selection into array storage that is written cannot become the
+// casez over a temporary register: the write would reach the temporary, not
+// the array. It stays, and the register cannot be forwarded to it.
+module attributes {hw.loweringOptions = "disallowPackedArrays"} {
+  hw.module @WrittenSelection(in %clk : i1, in %x : i8, in %i : i2) {
+    %mem = sv.reg name "mem" : !hw.inout<!hw.array<3xi8>>
+    sv.always posedge %clk {
+      // CHECK: errors.mlir:[[@LINE+2]]:12: error: unsupported packed array expression
+      // expected-error @+1 {{unsupported packed array expression}}
+      %e = sv.array_index_inout %mem[%i] : !hw.inout<!hw.array<3xi8>>, i2
+      sv.passign %e, %x : i8
+    }
+    hw.output
+  }
+}

@@ -141,6 +141,27 @@ hw.module @StorageLookup(in %i : i1, out o : i8) {
   hw.output %0 : i8
 }
 
+// Storage selected dynamically and only read, also through a further
+// selection, is read from the temporary register.
+// CHECK-LABEL: hw.module @StorageFieldRead
+// CHECK:         %[[TMP:.+]] = sv.reg name "casez_tmp" : !hw.inout<!hw.struct<a: i8>>
+// CHECK-NEXT:    sv.alwayscomb {
+// CHECK-NEXT:      sv.case casez %i : i1
+// CHECK:           default: {
+// CHECK-NEXT:        sv.bpassign %[[TMP]], %{{.+}} : !hw.struct<a: i8>
+// CHECK-NEXT:      }
+// CHECK-NEXT:    }
+// CHECK-NEXT:    %[[F:.+]] = sv.struct_field_inout %[[TMP]]["a"]
+// CHECK-NEXT:    %[[R:.+]] = sv.read_inout %[[F]] : !hw.inout<i8>
+// CHECK-NEXT:    hw.output %[[R]] : i8
+hw.module @StorageFieldRead(in %i : i1, out o : i8) {
+  %mem = sv.reg name "mem" : !hw.inout<!hw.array<2x!hw.struct<a: i8>>>
+  %e = sv.array_index_inout %mem[%i] : !hw.inout<!hw.array<2x!hw.struct<a: i8>>>, i1
+  %f = sv.struct_field_inout %e["a"] : !hw.inout<!hw.struct<a: i8>>
+  %0 = sv.read_inout %f : !hw.inout<i8>
+  hw.output %0 : i8
+}
+
 // A lookup into an array creation: the constant-index reads made for the
 // casez are forwarded to the creation's operands once the walk reaches it.
 // CHECK-LABEL: hw.module @LookupIntoCreate
