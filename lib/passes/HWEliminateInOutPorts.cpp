@@ -53,7 +53,7 @@ public:
                         SmallVectorImpl<Value> &newOperands,
                         ArrayRef<hw::Backedge> newResults) override {}
   void buildInputSignals() override;
-  void buildOutputSignals() override {}
+  void buildOutputSignals() override;
 
 private:
   /// The port's block argument in the module body.
@@ -153,7 +153,12 @@ void HWInOutPortConversion::buildInputSignals() {
       reader->erase();
     }
   }
+}
 
+void HWInOutPortConversion::buildOutputSignals() {
+  // The write is taken up only once every port's reads have been replaced:
+  // the written value may be a read of another inout port of the module,
+  // which that port's conversion erases.
   if (!writers.empty()) {
     Operation *writer = writers.front();
     converter.createNewOutput(origPort, writeSuffix, origPort.type,

@@ -66,6 +66,10 @@ private:
   /// an identical attribute means the options need not be parsed again.
   StringAttr optionsAttr;
 
+  /// The problems the parser found in `optionsAttr`'s text, until they are
+  /// reported.
+  SmallVector<std::string, 1> optionsProblems;
+
   /// The operation the traversal of the current block visits next. Kept as a
   /// member so that erasing a user in `processUsers` can step over it.
   Operation *nextToVisit = nullptr;
@@ -436,18 +440,33 @@ void HWLegalizeModulesPass::runOnOperation() {
   thisHWModule = getOperation();
 
   StringAttr attr;
-  if (Block *parentBlock = thisHWModule->getBlock())
+  Block *parentBlock = thisHWModule->getBlock();
+  if (parentBlock)
     if (auto topModule = dyn_cast<ModuleOp>(parentBlock->getParentOp()))
       attr = LoweringOptions::getAttributeFrom(topModule);
 
   if (attr != optionsAttr) {
+    optionsProblems.clear();
     if (attr)
       options = LoweringOptions(attr.getValue(), [&](const Twine &message) {
-        thisHWModule.emitError(message);
+        optionsProblems.push_back(message.str());
       });
     else
       options = LoweringOptions();
     optionsAttr = attr;
+  }
+
+  // The problems of a newly parsed text are reported once, by the run on the
+  // first module of the design, whichever pass object parsed the text: with
+  // several threads, the modules each clone of the pass runs on, and so the
+  // first one it meets, vary from run to run.
+  if (!optionsProblems.empty() && parentBlock) {
+    auto modules = parentBlock->getOps<hw::HWModuleOp>();
+    if (!modules.empty() && *modules.begin() == thisHWModule) {
+      for (const std::string &message : optionsProblems)
+        thisHWModule.emitError(message);
+      optionsProblems.clear();
+    }
   }
 
   anythingChanged = false;

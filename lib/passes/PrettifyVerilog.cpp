@@ -254,11 +254,20 @@ void PrettifyVerilogPass::readLoweringOptions() {
     return;
 
   // Every module of the design reads the same attribute; only the run on the
-  // first module reports its problems, so that they appear once.
-  Block *designBody = getOperation()->getBlock();
-  auto modules = designBody->getOps<hw::HWModuleOp>();
-  if (!modules.empty() && *modules.begin() == getOperation())
-    (void)LoweringOptions(design);
+  // first module reports its problems, so that they appear once. They are
+  // reported on that module rather than on the design: other threads rewrite
+  // the other modules meanwhile, and a diagnostic on the design may print it
+  // whole.
+  hw::HWModuleOp module = getOperation();
+  auto modules = module->getBlock()->getOps<hw::HWModuleOp>();
+  if (modules.empty() || *modules.begin() != module)
+    return;
+  if (auto text = dyn_cast<StringAttr>(attr))
+    LoweringOptions(text.getValue(),
+                    [&](const Twine &message) { module.emitError(message); });
+  else
+    module.emitError() << "'" << LoweringOptions::attributeName
+                       << "' must be a string attribute, but got " << attr;
 }
 
 void PrettifyVerilogPass::runOnOperation() {
