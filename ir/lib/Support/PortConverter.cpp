@@ -109,6 +109,17 @@ void PortConverterImpl::createNewOutput(PortInfo origPort, const Twine &suffix,
   newPort.argNum = numKeptOutputs + newOutputs.size();
   newPort.loc = origPort.loc;
   newOutputs.push_back({newPort, {}, output});
+
+  // Another conversion may still replace `output`, for example a read of a
+  // port that becomes a new input. As an operand of the terminator the value
+  // follows such replacements; a plain copy would dangle once the operation
+  // defining it is erased.
+  if (!body || !output || body->empty())
+    return;
+  if (auto outputOp = dyn_cast<OutputOp>(body->back())) {
+    outputOp->insertOperands(outputOp->getNumOperands(), output);
+    newOutputs.back().heldByTerminator = true;
+  }
 }
 
 LogicalResult PortConverterImpl::checkInstances() {
@@ -150,6 +161,18 @@ LogicalResult PortConverterImpl::updateModule() {
     if (conversion->isUntouched())
       continue;
     (port.isOutput() ? eraseOutputs : eraseInputs).push_back(port.argNum);
+  }
+
+  // Take the new outputs' values back from the terminator, which then
+  // returns the old outputs only, as before the conversions.
+  if (body) {
+    auto outputOp = cast<OutputOp>(body->back());
+    unsigned numOldOutputs = numKeptOutputs + eraseOutputs.size();
+    unsigned next = numOldOutputs;
+    for (NewPort &newPort : newOutputs)
+      if (newPort.heldByTerminator)
+        newPort.output = outputOp->getOperand(next++);
+    outputOp->eraseOperands(numOldOutputs, next - numOldOutputs);
   }
 
   // A removed port's argument that is still used, or a new output without a

@@ -190,6 +190,10 @@ private:
     Backedge argument;
     /// The value a new output returns.
     mlir::Value output;
+    /// Whether `output` is held as an extra operand of the body's terminator
+    /// until the port list is updated, so that later rewrites of the value
+    /// reach it.
+    bool heldByTerminator = false;
   };
 
   /// Checks that every instance can be rewritten, before anything changes.
