@@ -31,309 +31,6 @@ import random
 import sys
 
 
-class Module:
-    """One generated module: its name, ports and body text."""
-
-    def __init__(self, name, level):
-        self.name = name
-        self.level = level
-        self.inputs = []  # (name, type)
-        self.outputs = []  # (name, type)
-        self.inouts = []  # (name, element type)
-        self.lines = []
-        self.counter = 0
-
-    def fresh(self, prefix="v"):
-        self.counter += 1
-        return f"%{prefix}{self.counter}"
-
-
-class Generator:
-    def __init__(self, rng, stress):
-        self.rng = rng
-        self.stress = stress
-        self.macros = ["SYNTHESIS", "VERILATOR", "ASSERT_ON"]
-
-    # -- small helpers --------------------------------------------------------
-
-    def width(self):
-        if self.stress:
-            return self.rng.choice([1, 1, 2, 3, 5, 8, 13, 16, 32, 64, 65])
-        return self.rng.choice([1, 4, 8, 8, 16, 32])
-
-    def array_len(self):
-        if self.stress:
-            return self.rng.choice([1, 2, 3, 4, 5, 7, 8, 9])
-        return self.rng.choice([2, 3, 4, 4, 8])
-
-    @staticmethod
-    def index_width(n):
-        return max(0, (n - 1).bit_length())
-
-    def const(self, m, width, value=None, out=None):
-        name = m.fresh("c")
-        if value is None:
-            value = self.rng.randrange(0, 1 << min(width, 16)) if width else 0
-        (out if out is not None else m.lines).append(
-            f"{name} = hw.constant {value} : i{width}")
-        return name
-
-    # -- statement groups ------------------------------------------------------
-
-    def group_always(self, m, clk, data):
-        """Two equivalent always_ff blocks and two always blocks on one clock."""
-        w, v = data
-        reg = m.fresh("r")
-        m.lines.append(f"{reg} = sv.reg : !hw.inout<i{w}>")
-        for _ in range(2):
-            m.lines.append(f"sv.alwaysff(posedge {clk}) {{")
-            m.lines.append(f"  sv.passign {reg}, {v} : i{w}")
-            m.lines.append("}")
-        for edge in ("posedge", "posedge", "negedge"):
-            m.lines.append(f"sv.always {edge} {clk} {{")
-            m.lines.append(f"  sv.passign {reg}, {v} : i{w}")
-            m.lines.append("}")
-        return reg
-
-    def group_initial_ifdef(self, m, data):
-        w, v = data
-        reg = m.fresh("r")
-        m.lines.append(f"{reg} = sv.reg : !hw.inout<i{w}>")
-        for _ in range(2):
-            m.lines.append("sv.initial {")
-            m.lines.append(f"  sv.bpassign {reg}, {v} : i{w}")
-            m.lines.append("}")
-        macro = self.rng.choice(self.macros[1:])
-        for with_else in (False, True):
-            m.lines.append(f"sv.ifdef @{macro} {{")
-            wire = m.fresh("w")
-            m.lines.append(f"  {wire} = sv.wire : !hw.inout<i{w}>")
-            m.lines.append(f"  sv.assign {wire}, {v} : i{w}")
-            if with_else:
-                m.lines.append("} else {")
-                m.lines.append(f"  sv.ifdef @{macro} {{")
-                m.lines.append("  }")
-            m.lines.append("}")
-
-    def group_procedural_if(self, m, clk, cond, data):
-        """Neighbouring ifs on one condition, separated by an expression."""
-        w, v = data
-        reg = m.fresh("r")
-        m.lines.append(f"{reg} = sv.reg : !hw.inout<i{w}>")
-        c = self.const(m, w)
-        m.lines.append(f"sv.always posedge {clk} {{")
-        m.lines.append(f"  sv.if {cond} {{")
-        m.lines.append(f"    sv.passign {reg}, {c} : i{w}")
-        m.lines.append("  }")
-        x = m.fresh("x")
-        m.lines.append(f"  {x} = comb.xor {v}, {c} : i{w}")
-        m.lines.append(f"  sv.if {cond} {{")
-        m.lines.append(f"    sv.passign {reg}, {x} : i{w}")
-        m.lines.append("  } else {")
-        m.lines.append(f"    sv.passign {reg}, {v} : i{w}")
-        m.lines.append("  }")
-        m.lines.append(f"  sv.ifdef.procedural @{self.macros[1]} {{")
-        m.lines.append(f"    sv.bpassign {reg}, {c} : i{w}")
-        m.lines.append("  }")
-        m.lines.append(f"  sv.ifdef.procedural @{self.macros[1]} {{")
-        m.lines.append(f"    sv.bpassign {reg}, {v} : i{w}")
-        m.lines.append("  }")
-        m.lines.append("}")
-
-    def group_struct(self, m, clk, data):
-        """A struct register updated field by field through an inject chain."""
-        w, v = data
-        fields = ["a", "b", "c", "d"][: self.rng.randint(2, 4)]
-        ty = "!hw.struct<" + ", ".join(f"{f}: i{w}" for f in fields) + ">"
-        reg = m.fresh("r")
-        m.lines.append(f"{reg} = sv.reg : !hw.inout<{ty}>")
-        m.lines.append(f"sv.always posedge {clk} {{")
-        cur = m.fresh("s")
-        m.lines.append(f"  {cur} = sv.read_inout {reg} : !hw.inout<{ty}>")
-        for f in self.rng.sample(fields, self.rng.randint(1, len(fields))):
-            nxt = m.fresh("s")
-            m.lines.append(f"  {nxt} = hw.struct_inject {cur}[\"{f}\"], {v} : {ty}")
-            cur = nxt
-        m.lines.append(f"  sv.passign {reg}, {cur} : {ty}")
-        m.lines.append("}")
-
-    def group_array_update(self, m, clk, data):
-        """An array register updated element by element through concat links."""
-        w, v = data
-        n = max(3, self.array_len())
-        iw = self.index_width(n)
-        ty = f"!hw.array<{n}xi{w}>"
-        reg = m.fresh("r")
-        m.lines.append(f"{reg} = sv.reg : !hw.inout<{ty}>")
-        m.lines.append(f"sv.always posedge {clk} {{")
-        base = m.fresh("a")
-        m.lines.append(f"  {base} = sv.read_inout {reg} : !hw.inout<{ty}>")
-        # Element 0 replaced: slice [1, n) above a single create.
-        one = m.fresh("c")
-        m.lines.append(f"  {one} = hw.constant 1 : i{iw}")
-        hi = m.fresh("a")
-        m.lines.append(
-            f"  {hi} = hw.array_slice {base}[{one}] : ({ty}) -> !hw.array<{n - 1}xi{w}>")
-        single = m.fresh("a")
-        m.lines.append(f"  {single} = hw.array_create {v} : i{w}")
-        upd = m.fresh("a")
-        m.lines.append(
-            f"  {upd} = hw.array_concat {hi}, {single} : !hw.array<{n - 1}xi{w}>, !hw.array<1xi{w}>")
-        m.lines.append(f"  sv.passign {reg}, {upd} : {ty}")
-        m.lines.append("}")
-
-    def group_nots(self, m, data):
-        """A bitwise not with several users, constants used in nested blocks."""
-        w, v = data
-        ones = self.const(m, w, (1 << w) - 1)
-        n = m.fresh("n")
-        m.lines.append(f"{n} = comb.xor {v}, {ones} : i{w}")
-        for _ in range(3):
-            wire = m.fresh("w")
-            m.lines.append(f"{wire} = sv.wire : !hw.inout<i{w}>")
-            m.lines.append(f"sv.assign {wire}, {n} : i{w}")
-        reg = m.fresh("r")
-        m.lines.append(f"{reg} = sv.reg : !hw.inout<i{w}>")
-        m.lines.append("sv.initial {")
-        a = m.fresh("x")
-        m.lines.append(f"  {a} = comb.and {n}, {ones} : i{w}")
-        m.lines.append(f"  sv.bpassign {reg}, {a} : i{w}")
-        m.lines.append("}")
-
-    def group_arrays(self, m, clk, idx_src, data):
-        """Packed-array producers read by constant and dynamic indices."""
-        w, v = data
-        n = self.array_len()
-        iw = self.index_width(n)
-        elems = [v] + [self.const(m, w) for _ in range(n - 1)]
-        self.rng.shuffle(elems)
-        arr = m.fresh("a")
-        m.lines.append(f"{arr} = hw.array_create {', '.join(elems)} : i{w}")
-        k = self.const(m, iw, self.rng.randrange(n) if n > 1 else 0)
-        e = m.fresh("e")
-        m.lines.append(f"{e} = hw.array_get {arr}[{k}] : !hw.array<{n}xi{w}>, i{iw}")
-        idx = self.narrow(m, idx_src, iw)
-        d = m.fresh("e")
-        m.lines.append(f"{d} = hw.array_get {arr}[{idx}] : !hw.array<{n}xi{w}>, i{iw}")
-        reg = m.fresh("r")
-        m.lines.append(f"{reg} = sv.reg : !hw.inout<i{w}>")
-        m.lines.append(f"sv.alwaysff(posedge {clk}) {{")
-        s = m.fresh("x")
-        m.lines.append(f"  {s} = comb.add {e}, {d} : i{w}")
-        m.lines.append(f"  sv.passign {reg}, {s} : i{w}")
-        m.lines.append("}")
-        # An array register written whole and read element by element.
-        mem = m.fresh("m")
-        m.lines.append(f"{mem} = sv.reg name \"mem\" : !hw.inout<!hw.array<{n}xi{w}>>")
-        src = m.fresh("a")
-        m.lines.append(f"{src} = hw.array_create {', '.join(reversed(elems))} : i{w}")
-        m.lines.append(f"sv.alwaysff(posedge {clk}) {{")
-        m.lines.append(f"  sv.passign {mem}, {src} : !hw.array<{n}xi{w}>")
-        m.lines.append("}")
-        k2 = self.const(m, iw, 0)
-        el = m.fresh("m")
-        m.lines.append(
-            f"{el} = sv.array_index_inout {mem}[{k2}] : !hw.inout<!hw.array<{n}xi{w}>>, i{iw}")
-        rd = m.fresh("e")
-        m.lines.append(f"{rd} = sv.read_inout {el} : !hw.inout<i{w}>")
-        return (w, rd)
-
-    def group_assertions(self, m, clk, cond):
-        m.lines.append(f"sv.assert_property {cond} on posedge {clk} label \"p0\" : i1")
-        m.lines.append(f"sv.assume_property {cond} enable {cond} : i1")
-        m.lines.append(f"sv.cover_property {cond} on negedge {clk} : i1")
-        m.lines.append(f"sv.assert.concurrent posedge {clk}, {cond} label \"c0\" : i1")
-        m.lines.append(f"sv.always posedge {clk} {{")
-        m.lines.append(f"  sv.assume.concurrent posedge {clk}, {cond} : i1")
-        m.lines.append(f"  sv.cover.concurrent negedge {clk}, {cond} : i1")
-        m.lines.append(f"  sv.assert_property {cond} on posedge {clk} : i1")
-        m.lines.append(f"  sv.cover_property {cond} : i1")
-        m.lines.append("}")
-
-    def narrow(self, m, value, width):
-        """Makes an index of `width` bits out of a 8-bit value."""
-        w8, v = value
-        if width == w8:
-            return v
-        if width == 0:
-            return self.const(m, 0, 0)
-        if width < w8:
-            r = m.fresh("i")
-            m.lines.append(f"{r} = comb.extract {v} from 0 : (i{w8}) -> i{width}")
-            return r
-        zero = self.const(m, width - w8, 0)
-        r = m.fresh("i")
-        m.lines.append(f"{r} = comb.concat {zero}, {v} : i{width - w8}, i{w8}")
-        return r
-
-    # -- modules ---------------------------------------------------------------
-
-    def build_module(self, m, children, size, externs, generated):
-        clk, rst = "%clk", "%rst"
-        m.inputs = [("clk", "i1"), ("rst", "i1"), ("din", "i8")]
-        m.outputs = [("dout", "i8")]
-        m.inouts = [("bus", "i8")] if m.level > 0 else []
-        data = (8, "%din")
-        cond = m.fresh("cond")
-        m.lines.append(f"{cond} = comb.icmp eq %din, %din : i8")
-        if m.inouts:
-            # The inout port: read once, written once.
-            rd = m.fresh("b")
-            m.lines.append(f"{rd} = sv.read_inout %bus : !hw.inout<i8>")
-            m.lines.append(f"sv.assign %bus, %din : i8")
-            data = (8, rd)
-        groups = max(1, size)
-        for g in range(groups):
-            kind = g % 7
-            if kind == 0:
-                self.group_always(m, clk, data)
-            elif kind == 1:
-                self.group_initial_ifdef(m, data)
-            elif kind == 2:
-                self.group_procedural_if(m, clk, cond, data)
-            elif kind == 3:
-                self.group_struct(m, clk, data)
-                self.group_array_update(m, clk, data)
-            elif kind == 4:
-                self.group_nots(m, data)
-            elif kind == 5:
-                data8 = self.group_arrays(m, clk, (8, "%din"), (8, data[1]))
-                data = data8
-            else:
-                self.group_assertions(m, clk, cond)
-        out = data[1]
-        for i, child in enumerate(children):
-            wire = m.fresh("w")
-            m.lines.append(f"{wire} = sv.wire : !hw.inout<i8>")
-            dnp = " {doNotPrint}" if i == 1 else ""
-            res = m.fresh("o")
-            m.lines.append(
-                f"{res} = hw.instance \"u{i}\" @{child.name}(clk: %clk : i1, rst: %rst : i1, "
-                f"din: {out} : i8, bus: {wire} : !hw.inout<i8>) -> (dout: i8){dnp}")
-            out = res
-        for i, ext in enumerate(externs):
-            res = m.fresh("o")
-            m.lines.append(
-                f"{res} = hw.instance \"ext{i}\" @{ext}(a: {out} : i8) -> (y: i8)")
-            out = res
-        for i, gen in enumerate(generated):
-            res = m.fresh("o")
-            m.lines.append(
-                f"{res} = hw.instance \"gen{i}\" @{gen}(clk: %clk : i1, d: {out} : i8) -> (q: i8)")
-            out = res
-        m.lines.append(f"hw.output {out} : i8")
-
-    def render(self, m, extra_attrs=""):
-        ports = [f"in %{n} : {t}" for n, t in m.inputs]
-        ports += [f"out {n} : {t}" for n, t in m.outputs]
-        ports += [f"inout %{n} : {t}" for n, t in m.inouts]
-        attrs = f" attributes {{{extra_attrs}}}" if extra_attrs else ""
-        out = [f"  hw.module @{m.name}({', '.join(ports)}){attrs} {{"]
-        out += [f"    {line}" for line in m.lines]
-        out.append("  }")
-        return "\n".join(out)
-
-
 # -- default mode ---------------------------------------------------------------
 
 
@@ -778,10 +475,6 @@ class DesignModule:
         return f"%{prefix}{self.counter}"
 
 
-def index_width(n):
-    return max(0, (n - 1).bit_length())
-
-
 def generate_default(seed, modules, size, depth=6):
     """The default design: `modules` modules on `depth` levels below one top
     module Top, each with `size` statement groups."""
@@ -838,54 +531,888 @@ def count_ops(text):
 
 
 def generate(seed, modules, size, stress):
-    if not stress:
-        return generate_default(seed, modules, size)
-    rng = random.Random(seed)
-    gen = Generator(rng, stress)
-    out = []
-    opts = ["disallowPackedArrays", "disallowClockedAssertions"]
-    out.append(f'module attributes {{hw.loweringOptions = "{",".join(opts)}"}} {{')
-    for macro in gen.macros[1:]:
-        out.append(f"  sv.macro.decl @{macro}")
-    out.append("  hw.module.extern @Ext0(in a : i8, out y : i8)")
-    out.append("  hw.module.extern @Ext1(in a : i8, out y : i8) attributes {verilogName = \"ext_one\"}")
-    out.append('  hw.generator.schema @Schema, "fifo_gen", ["WIDTH", "KIND"]')
-    out.append("  hw.module.generated @Gen0, @Schema(in clk : i1, in d : i8, out q : i8) "
-               "attributes {WIDTH = 8 : i32, KIND = \"fifo\"}")
+    """The design text: the default design, or a stress design."""
+    if stress:
+        return generate_stress(seed, modules, size)
+    return generate_default(seed, modules, size)
 
-    # Levels: module 0 is the top, then a tree whose depth grows with count.
-    count = max(1, modules)
-    mods = []
-    for i in range(count):
-        level = 0 if i == 0 else 1 + (i - 1) % max(1, min(5, count - 1))
-        mods.append(Module("Top" if i == 0 else f"M{i}", level))
-    by_level = {}
-    for m in mods:
-        by_level.setdefault(m.level, []).append(m)
-    # Every module below the top gets one parent on the level above, so the
-    # top is the only module nothing instantiates; some get a second parent.
-    children_of = {m.name: [] for m in mods}
-    for m in mods:
-        if m.level == 0:
-            continue
-        parents = by_level[m.level - 1]
-        chosen = rng.sample(parents, min(len(parents), rng.choice([1, 1, 2])))
-        for parent in chosen:
-            children_of[parent.name].append(m)
-    for m in mods:
-        children = children_of[m.name]
-        externs = ["Ext0", "Ext1"] if m.level == 0 or rng.random() < 0.3 else []
-        generated = ["Gen0"] if m.level == 0 or rng.random() < 0.2 else []
-        msize = size if not stress else rng.randint(0, size)
-        gen.build_module(m, children, msize, externs, generated)
-    # Render leaves first so the text reads bottom-up like emitted Verilog.
-    for m in sorted(mods, key=lambda m: -m.level):
-        extra = ""
-        if m.name == "Top":
-            extra = 'firrtl.moduleHierarchyFile = [#hw.output_file<"hierarchy.json">]'
-        out.append(gen.render(m, extra))
-    out.append("}")
-    return "\n".join(out) + "\n"
+
+# -- stress designs -------------------------------------------------------------
+#
+# `--stress` draws small designs whose shape is decided by the seed alone:
+# every hw, sv, comb and emit operation kind, nested procedural and graph
+# regions, odd widths (i0 indices, i1, 13, 65 bits), non-power-of-two, one- and
+# zero-element arrays, unpacked arrays, structs, type aliases, empty modules,
+# deep instance chains, several top modules, clocked and unclocked assertions,
+# inout ports, parameters, external and generated modules, output files and
+# verbatim text with symbol references. Most designs satisfy what every pass
+# requires of its input; a few break one pass's precondition on purpose (two
+# writers of an inout port, an inout port used by an element access, a
+# generator attribute of an unsupported kind, an unknown lowering option) so
+# that the diagnostic paths run too.
+
+
+class SType:
+    """A hardware type: kind "int", "array", "uarray", "struct" or "alias"."""
+
+    def __init__(self, kind, width=0, count=0, elem=None, fields=(), name=""):
+        self.kind = kind
+        self.width = width
+        self.count = count
+        self.elem = elem
+        self.fields = tuple(fields)
+        self.name = name
+        self.text = self._render()
+
+    def _render(self):
+        if self.kind == "int":
+            return f"i{self.width}"
+        if self.kind in ("array", "uarray"):
+            tag = "array" if self.kind == "array" else "uarray"
+            return f"!hw.{tag}<{self.count}x{self.elem.text}>"
+        if self.kind == "struct":
+            body = ", ".join(f"{n}: {t.text}" for n, t in self.fields)
+            return f"!hw.struct<{body}>"
+        return f"!hw.typealias<@types::@{self.name}, {self.elem.text}>"
+
+    def canon(self):
+        t = self
+        while t.kind == "alias":
+            t = t.elem
+        return t
+
+    def bits(self):
+        c = self.canon()
+        if c.kind == "int":
+            return c.width
+        if c.kind in ("array", "uarray"):
+            return c.count * c.elem.bits()
+        return sum(t.bits() for _, t in c.fields)
+
+    def __eq__(self, other):
+        return isinstance(other, SType) and self.text == other.text
+
+    def __hash__(self):
+        return hash(self.text)
+
+
+def IntT(width):
+    return SType("int", width=width)
+
+
+I1 = IntT(1)
+
+
+def index_width(count):
+    return max(0, (count - 1).bit_length())
+
+
+class Scope:
+    """The lines and visible values of one block."""
+
+    def __init__(self, parent, procedural, indent):
+        self.parent = parent
+        self.procedural = procedural
+        self.indent = indent
+        self.lines = []
+        self.values = {}  # type text -> [names]
+
+    def visible(self, ty):
+        out = []
+        s = self
+        while s is not None:
+            out += s.values.get(ty.text, [])
+            s = s.parent
+        return out
+
+    def add(self, name, ty):
+        self.values.setdefault(ty.text, []).append(name)
+
+    def sees(self, other):
+        """True when values of `other` are visible here."""
+        s = self
+        while s is not None:
+            if s is other:
+                return True
+            s = s.parent
+        return False
+
+    def root(self):
+        s = self
+        while s.parent is not None:
+            s = s.parent
+        return s
+
+
+class SModule:
+    """One module of a stress design and what is known of its ports."""
+
+    def __init__(self, name, kind):
+        self.name = name
+        self.kind = kind  # "module", "extern" or "generated"
+        self.inputs = []  # (name, SType)
+        self.outputs = []
+        self.inouts = []
+        self.params = []  # (name, width, default)
+        self.verilog_name = None
+        self.attrs = []
+        self.children = []
+        self.counter = 0
+        self.syms = set()
+        self.storage = []  # (name, element SType, kind, scope)
+
+    def fresh(self, prefix="v"):
+        self.counter += 1
+        return f"%{prefix}{self.counter}"
+
+    def fresh_sym(self, base):
+        name = base
+        k = 0
+        while name in self.syms:
+            k += 1
+            name = f"{base}_{k}"
+        self.syms.add(name)
+        return name
+
+    def port_text(self, with_ssa):
+        parts = []
+        for n, t in self.inputs:
+            parts.append(f"in %{n} : {t.text}" if with_ssa else f"in {n} : {t.text}")
+        for n, t in self.outputs:
+            parts.append(f"out {n} : {t.text}")
+        for n, t in self.inouts:
+            parts.append(f"inout %{n} : {t.text}" if with_ssa else f"inout {n} : {t.text}")
+        # Ports keep a random but fixed order: inouts may come first.
+        return parts
+
+    def param_text(self):
+        if not self.params:
+            return ""
+        return "<" + ", ".join(f"{n}: i{w} = {d}" for n, w, d in self.params) + ">"
+
+
+class StressGenerator:
+    MACROS = ["SYNTHESIS", "VERILATOR", "ASSERT_ON", "FOO"]
+    ICMP = ["eq", "ne", "slt", "sle", "sgt", "sge", "ult", "ule", "ugt", "uge"]
+
+    def __init__(self, rng, max_modules, max_size):
+        self.rng = rng
+        self.max_modules = max(1, max_modules)
+        self.max_size = max(1, max_size)
+        self.aliases = []
+        self.declared_macros = []
+        self.schema = "fifo_gen"
+        self.required = []
+
+    # -- choices --------------------------------------------------------------
+
+    def chance(self, p):
+        return self.rng.random() < p
+
+    def pick(self, seq):
+        return self.rng.choice(seq)
+
+    def width(self):
+        return self.pick([1, 1, 1, 2, 3, 4, 5, 8, 8, 13, 16, 32, 64, 65])
+
+    def rand_type(self, depth=0):
+        r = self.rng.random()
+        if depth >= 2 or r < 0.55:
+            return IntT(self.width())
+        if r < 0.72:
+            count = self.pick([1, 2, 3, 4, 5, 7, 8, 9])
+            return SType("array", count=count, elem=self.rand_type(depth + 1))
+        if r < 0.77:
+            count = self.pick([1, 2, 3, 5])
+            return SType("uarray", count=count, elem=self.rand_type(depth + 1))
+        if r < 0.92:
+            names = self.rng.sample(["a", "b", "c", "d", "e"], self.rng.randint(1, 4))
+            return SType("struct", fields=[(n, self.rand_type(depth + 1)) for n in names])
+        return self.alias(self.rand_type(depth + 1))
+
+    def alias(self, inner):
+        for a in self.aliases:
+            if a.elem == inner:
+                return a
+        a = SType("alias", elem=inner, name=f"t{len(self.aliases)}")
+        self.aliases.append(a)
+        return a
+
+    def const_line(self, name, width, value=None):
+        """`name = hw.constant ...` of `width` bits, i1 in either form."""
+        if value is None:
+            value = self.const_int(width)
+        if width == 1:
+            if self.chance(0.2):
+                return f"{name} = hw.constant {1 if value == 'true' else 0} : i1"
+            return f"{name} = hw.constant {value}"
+        return f"{name} = hw.constant {value} : i{width}"
+
+    def const_int(self, width):
+        if width == 0:
+            return 0
+        if width == 1:
+            return self.pick(["true", "false"])
+        choice = self.rng.random()
+        if choice < 0.2:
+            return (1 << width) - 1  # all ones
+        if choice < 0.3:
+            return -1 if width > 1 else 0
+        return self.rng.randrange(0, 1 << min(width, 20))
+
+    def const_field(self, ty):
+        """A field of an aggregate constant, or None if `ty` has none."""
+        c = ty.canon()
+        if c.kind == "int":
+            if c.width == 0:
+                return None
+            v = self.const_int(c.width)
+            if v in ("true", "false"):
+                v = 1 if v == "true" else 0
+            if isinstance(v, int) and v < 0:
+                v = (1 << c.width) - 1
+            return f"{v} : i{c.width}"
+        if c.kind in ("array", "uarray"):
+            if c.count == 0:
+                return None
+            parts = [self.const_field(c.elem) for _ in range(c.count)]
+        else:
+            parts = [self.const_field(t) for _, t in c.fields]
+        if any(p is None for p in parts):
+            return None
+        return "[" + ", ".join(parts) + "]"
+
+    # -- expressions ----------------------------------------------------------
+
+    def emit(self, scope, line):
+        scope.lines.append(line)
+
+    def value(self, m, scope, ty, depth=2):
+        """Returns the name of a value of type `ty`, emitting what makes it."""
+        have = scope.visible(ty)
+        if have and (depth <= 0 or self.chance(0.45)):
+            return self.pick(have)
+        name = self.make_value(m, scope, ty, depth)
+        scope.add(name, ty)
+        return name
+
+    def make_value(self, m, scope, ty, depth):
+        rng = self.rng
+        c = ty.canon()
+        options = ["x"]
+        if ty.kind != "alias":
+            if c.kind == "int":
+                options += ["const"] * 3
+                if depth > 0 and c.width > 0:
+                    options += ["variadic", "variadic", "not", "concat",
+                                "extract", "arrayget", "structextract", "read",
+                                "param", "mux"]
+                    if c.width == 1:
+                        options += ["icmp", "icmp"]
+            elif c.kind == "array":
+                if c.count > 0:
+                    options += ["create", "create", "aggconst"]
+                    if depth > 0:
+                        options += ["concat", "slice", "mux", "read", "arrayget"]
+            elif c.kind == "uarray":
+                options += ["aggconst", "read"]
+            else:
+                options += ["screate", "screate", "aggconst"]
+                if depth > 0:
+                    options += ["inject", "mux", "read"]
+        else:
+            options += ["read", "mux"] if depth > 0 else []
+        while True:
+            kind = self.pick(options)
+            name = self.try_make(m, scope, ty, c, kind, depth - 1)
+            if name is not None:
+                return name
+
+    def try_make(self, m, scope, ty, c, kind, depth):
+        rng = self.rng
+        name = m.fresh()
+        if kind == "x":
+            self.emit(scope, f"{name} = sv.constantX : {ty.text}")
+            return name
+        if kind == "const":
+            self.emit(scope, self.const_line(name, c.width))
+            return name
+        if kind == "variadic":
+            op = self.pick(["and", "or", "xor", "add"])
+            n = self.pick([1, 2, 2, 2, 3])
+            args = [self.value(m, scope, ty, depth) for _ in range(n)]
+            two = " bin" if self.chance(0.2) else ""
+            self.emit(scope, f"{name} = comb.{op}{two} {', '.join(args)} : {ty.text}")
+            return name
+        if kind == "not":
+            a = self.value(m, scope, ty, depth)
+            ones = m.fresh("c")
+            self.emit(scope, self.const_line(ones, c.width, (1 << c.width) - 1 if c.width > 1 else "true"))
+            self.emit(scope, f"{name} = comb.xor {a}, {ones} : {ty.text}")
+            return name
+        if kind == "icmp":
+            t = IntT(self.pick([1, 2, 8, 13, 64]))
+            a = self.value(m, scope, t, depth)
+            b = self.value(m, scope, t, depth)
+            self.emit(scope, f"{name} = comb.icmp {self.pick(self.ICMP)} {a}, {b} : {t.text}")
+            return name
+        if kind == "concat" and c.kind == "array":
+            return self.array_concat(m, scope, ty, depth)
+        if kind == "concat":
+            if c.width < 2:
+                return None
+            cut = rng.randint(1, c.width - 1)
+            widths = [cut, c.width - cut]
+            if c.width > 2 and self.chance(0.3):
+                cut2 = rng.randint(1, widths[1] - 1) if widths[1] > 1 else 0
+                if cut2:
+                    widths = [cut, cut2, c.width - cut - cut2]
+            args = [self.value(m, scope, IntT(w), depth) for w in widths]
+            self.emit(scope, f"{name} = comb.concat {', '.join(args)} : "
+                      + ", ".join(f"i{w}" for w in widths))
+            return name
+        if kind == "extract":
+            wide = c.width + rng.randint(0, 9)
+            low = rng.randint(0, wide - c.width)
+            a = self.value(m, scope, IntT(wide), depth)
+            self.emit(scope, f"{name} = comb.extract {a} from {low} : (i{wide}) -> {ty.text}")
+            return name
+        if kind == "mux":
+            cond = self.value(m, scope, I1, depth)
+            a = self.value(m, scope, ty, depth)
+            b = self.value(m, scope, ty, depth)
+            two = " bin" if self.chance(0.2) else ""
+            self.emit(scope, f"{name} = comb.mux{two} {cond}, {a}, {b} : {ty.text}")
+            return name
+        if kind == "arrayget":
+            count = self.pick([1, 2, 3, 4, 5, 7, 9])
+            arr_t = SType("array", count=count, elem=ty)
+            arr = self.value(m, scope, arr_t, depth)
+            idx = self.index(m, scope, count, depth)
+            self.emit(scope, f"{name} = hw.array_get {arr}[{idx}] : {arr_t.text}, i{index_width(count)}")
+            return name
+        if kind == "structextract":
+            fields = [(n, self.rand_type(2)) for n in self.rng.sample(["p", "q", "r"], rng.randint(0, 2))]
+            fields.append(("f", ty))
+            self.rng.shuffle(fields)
+            st = SType("struct", fields=fields)
+            s = self.value(m, scope, st, depth)
+            self.emit(scope, f"{name} = hw.struct_extract {s}[\"f\"] : {st.text}")
+            return name
+        if kind == "read":
+            store = [s[0] for s in m.storage if s[1] == ty and scope.sees(s[3])]
+            if not store:
+                if scope.procedural and self.chance(0.5):
+                    return None
+                store = [self.declare_reg(m, scope, ty)]
+            target = self.pick(store)
+            self.emit(scope, f"{name} = sv.read_inout {target} : !hw.inout<{ty.text}>")
+            return name
+        if kind == "param":
+            params = [p for p in m.params if p[1] == c.width]
+            if not params:
+                return None
+            self.emit(scope, f"{name} = hw.param.value \"{self.pick(params)[0]}\" : {ty.text}")
+            return name
+        if kind == "create":
+            args = [self.value(m, scope, c.elem, depth) for _ in range(c.count)]
+            self.emit(scope, f"{name} = hw.array_create {', '.join(args)} : {c.elem.text}")
+            return name
+        if kind == "aggconst":
+            field = self.const_field(ty)
+            if field is None:
+                return None
+            self.emit(scope, f"{name} = hw.aggregate_constant {field} : {ty.text}")
+            return name
+        if kind == "slice":
+            bigger = c.count + rng.randint(1, 4)
+            src_t = SType("array", count=bigger, elem=c.elem)
+            src = self.value(m, scope, src_t, depth)
+            idx = self.index(m, scope, bigger, depth, limit=bigger - c.count)
+            self.emit(scope, f"{name} = hw.array_slice {src}[{idx}] : ({src_t.text}) -> {ty.text}")
+            return name
+        if kind == "screate":
+            args = [self.value(m, scope, t, depth) for _, t in c.fields]
+            self.emit(scope, f"{name} = hw.struct_create ({', '.join(args)}) : {ty.text}")
+            return name
+        if kind == "inject":
+            fname, ftype = self.pick(c.fields)
+            base = self.value(m, scope, ty, depth)
+            v = self.value(m, scope, ftype, depth)
+            self.emit(scope, f"{name} = hw.struct_inject {base}[\"{fname}\"], {v} : {ty.text}")
+            return name
+        return None
+
+    def array_concat(self, m, scope, ty, depth):
+        c = ty.canon()
+        parts = []
+        left = c.count
+        while left > 0:
+            n = self.rng.randint(1, left)
+            parts.append(n)
+            left -= n
+        types = [SType("array", count=n, elem=c.elem) for n in parts]
+        args = [self.value(m, scope, t, depth) for t in types]
+        name = m.fresh()
+        self.emit(scope, f"{name} = hw.array_concat {', '.join(args)} : "
+                  + ", ".join(t.text for t in types))
+        return name
+
+    def index(self, m, scope, count, depth, limit=None):
+        """An index into `count` elements: a constant or a computed value."""
+        w = index_width(count)
+        t = IntT(w)
+        if w == 0 or self.chance(0.5):
+            name = m.fresh("i")
+            hi = count - 1 if limit is None else limit
+            v = self.rng.randint(0, max(0, hi)) if w else 0
+            if w == 1:
+                v = "true" if v else "false"
+            self.emit(scope, self.const_line(name, w, v))
+            return name
+        return self.value(m, scope, t, depth)
+
+    # -- storage --------------------------------------------------------------
+
+    def declare_reg(self, m, scope, ty, name_it=None):
+        reg = m.fresh("r")
+        parts = [f"{reg} = sv.reg"]
+        if name_it or self.chance(0.4):
+            parts.append(f"name \"{name_it or 'r' + reg[2:]}\"")
+        if self.chance(0.25):
+            parts.append(f"sym @{m.fresh_sym(self.pick(['r', 'u0', 'x']))}")
+        if self.chance(0.15) and not scope.procedural:
+            init = self.value(m, scope, ty, 0)
+            parts.append(f"init {init}")
+        self.emit(scope, " ".join(parts) + f" : !hw.inout<{ty.text}>")
+        m.storage.append((reg, ty, "reg", scope))
+        return reg
+
+    def declare_wire(self, m, scope, ty):
+        wire = m.fresh("w")
+        named = f" name \"w{wire[2:]}\"" if self.chance(0.4) else ""
+        self.emit(scope, f"{wire} = sv.wire{named} : !hw.inout<{ty.text}>")
+        m.storage.append((wire, ty, "wire", scope))
+        return wire
+
+    def sub_access(self, m, scope, store, ty, depth):
+        """An inout of a part of `store` (element, field or bits), or None."""
+        c = ty.canon()
+        name = m.fresh("s")
+        inout = f"!hw.inout<{ty.text}>"
+        if c.kind in ("array", "uarray") and c.count > 0:
+            idx = self.index(m, scope, c.count, depth)
+            self.emit(scope, f"{name} = sv.array_index_inout {store}[{idx}] : {inout}, i{index_width(c.count)}")
+            return name, c.elem
+        if c.kind == "struct":
+            fname, ftype = self.pick(c.fields)
+            self.emit(scope, f"{name} = sv.struct_field_inout {store}[\"{fname}\"] : {inout}")
+            return name, ftype
+        if c.kind == "int" and c.width >= 1 and ty.kind == "int":
+            width = self.rng.randint(1, c.width)
+            bw = max(1, self.pick([1, 2, 3, 4, 7]))
+            base = self.value(m, scope, IntT(bw), depth)
+            dec = " decrement" if self.chance(0.3) else ""
+            self.emit(scope, f"{name} = sv.indexed_part_select_inout {store}[{base}{dec} : {width}] : {inout}, i{bw}")
+            return name, IntT(width)
+        return None
+
+    # -- statements -----------------------------------------------------------
+
+    def graph_stmt(self, m, scope, budget, nest):
+        r = self.rng.random()
+        if r < 0.14:
+            ty = self.rand_type()
+            wire = self.declare_wire(m, scope, ty)
+            if self.chance(0.8):
+                dest, dty = wire, ty
+                if self.chance(0.2):
+                    sub = self.sub_access(m, scope, wire, ty, 1)
+                    if sub:
+                        dest, dty = sub
+                self.emit(scope, f"sv.assign {dest}, {self.value(m, scope, dty)} : {dty.text}")
+        elif r < 0.52:
+            self.proc_block(m, scope, budget, nest)
+        elif r < 0.62 and nest < 3:
+            self.ifdef(m, scope, budget, nest, procedural=False)
+        elif r < 0.76:
+            self.assertion(m, scope)
+        elif r < 0.82:
+            self.verbatim(m, scope)
+        elif r < 0.90:
+            ty = self.rand_type()
+            self.declare_reg(m, scope, ty)
+        else:
+            # A free-standing expression tree, sometimes unused.
+            self.value(m, scope, self.rand_type(), 3)
+
+    def proc_block(self, m, scope, budget, nest):
+        kind = self.pick(["always", "always", "alwaysff", "alwaysff",
+                          "alwayscomb", "initial", "initial"])
+        attrs = ""
+        if self.chance(0.1):
+            attrs = " attributes {sv.attributes = [#sv.attribute<\"keep\">]}"
+        if kind == "always":
+            n = self.pick([0, 1, 1, 1, 2, 3])
+            events = []
+            for _ in range(n):
+                clk = self.value(m, scope, I1, 1)
+                events.append(f"{self.pick(['posedge', 'posedge', 'negedge', 'edge'])} {clk}")
+            head = "sv.always " + ", ".join(events) + attrs + " {" if events else f"sv.always{attrs} {{"
+        elif kind == "alwaysff":
+            clk = self.value(m, scope, I1, 1)
+            head = f"sv.alwaysff({self.pick(['posedge', 'negedge'])} {clk}){attrs} {{"
+        elif kind == "alwayscomb":
+            head = f"sv.alwayscomb{attrs} {{"
+        else:
+            head = f"sv.initial{attrs} {{"
+        body = self.region(m, scope, True, self.stmts(
+            m, self.proc_stmt, self.rng.randint(0, budget), max(1, budget // 2), nest))
+        scope.lines += [head] + body + ["}"]
+
+    def region(self, m, scope, procedural, fill):
+        """Lines of a nested body filled by `fill(inner)`, indented."""
+        inner = Scope(scope, procedural, scope.indent + 1)
+        fill(inner)
+        return ["  " + line for line in inner.lines]
+
+    def stmts(self, m, step, count, budget, nest):
+        def fill(inner):
+            for _ in range(count):
+                step(m, inner, budget, nest + 1)
+        return fill
+
+    def writable(self, m, scope):
+        regs = [s for s in m.storage if s[2] == "reg" and scope.sees(s[3])]
+        if not regs or self.chance(0.2):
+            # A new register in the module body, which is a graph region, so
+            # that its declaration may follow the block being built.
+            ty = self.rand_type()
+            return self.declare_reg(m, scope.root(), ty), ty
+        reg, ty, _, _ = self.pick(regs)
+        return reg, ty
+
+    def proc_stmt(self, m, scope, budget, nest):
+        r = self.rng.random()
+        if r < 0.4 or nest > 5:
+            dest, ty = self.writable(m, scope)
+            if self.chance(0.3):
+                sub = self.sub_access(m, scope, dest, ty, 1)
+                if sub:
+                    dest, ty = sub
+            op = self.pick(["passign", "passign", "bpassign"])
+            self.emit(scope, f"sv.{op} {dest}, {self.value(m, scope, ty)} : {ty.text}")
+        elif r < 0.55:
+            cond = self.value(m, scope, I1, 2)
+            lines = [f"sv.if {cond} {{"] + self.region(m, scope, True, self.stmts(
+                m, self.proc_stmt, self.rng.randint(0, budget), max(1, budget // 2), nest))
+            if self.chance(0.5):
+                lines += ["} else {"] + self.region(m, scope, True, self.stmts(
+                    m, self.proc_stmt, self.rng.randint(0, budget), max(1, budget // 2), nest))
+            scope.lines += lines + ["}"]
+        elif r < 0.65:
+            self.case(m, scope, budget, nest)
+        elif r < 0.73:
+            self.ifdef(m, scope, budget, nest, procedural=True)
+        elif r < 0.87:
+            self.assertion(m, scope)
+        elif r < 0.92:
+            self.verbatim(m, scope)
+        elif r < 0.95:
+            self.declare_reg(m, scope, self.rand_type())
+        else:
+            self.value(m, scope, self.rand_type(), 2)
+
+    def case(self, m, scope, budget, nest):
+        w = self.pick([0, 1, 2, 3, 4, 8])
+        cond = self.value(m, scope, IntT(w), 1)
+        style = self.pick(["", "casex ", "casez "])
+        lines = [f"sv.case {style}{cond} : i{w}"]
+        seen = set()
+        for _ in range(self.rng.randint(0, 4)):
+            bits = "".join(self.pick("01" if not style or self.chance(0.6) else "01xz")
+                           for _ in range(w))
+            if bits in seen:
+                continue
+            seen.add(bits)
+            lines += [f"case b{bits}: {{"] + self.region(m, scope, True, self.stmts(
+                m, self.proc_stmt, self.rng.randint(0, max(1, budget // 2)), 1, nest)) + ["}"]
+        if self.chance(0.6):
+            lines += ["default: {"] + self.region(m, scope, True, self.stmts(
+                m, self.proc_stmt, self.rng.randint(0, 1), 1, nest)) + ["}"]
+        scope.lines += lines
+
+    def macro(self):
+        return self.pick(self.declared_macros)
+
+    def ifdef(self, m, scope, budget, nest, procedural):
+        if not self.declared_macros:
+            return
+        op = "sv.ifdef.procedural" if procedural else "sv.ifdef"
+        step = self.proc_stmt if procedural else self.graph_stmt
+        lines = [f"{op} @{self.macro()} {{"] + self.region(m, scope, procedural, self.stmts(
+            m, step, self.rng.randint(0, budget), max(1, budget // 2), nest))
+        if self.chance(0.4):
+            lines += ["} else {"] + self.region(m, scope, procedural, self.stmts(
+                m, step, self.rng.randint(0, budget), max(1, budget // 2), nest))
+        scope.lines += lines + ["}"]
+
+    def assertion(self, m, scope):
+        prop = self.value(m, scope, I1, 2)
+        if self.chance(0.55):
+            op = self.pick(["assert_property", "assume_property", "cover_property"])
+            text = f"sv.{op} {prop}"
+            if self.chance(0.6):
+                clk = self.value(m, scope, I1, 1)
+                text += f" on {self.pick(['posedge', 'negedge', 'edge'])} {clk}"
+            if self.chance(0.4):
+                text += f" enable {self.value(m, scope, I1, 1)}"
+            if self.chance(0.4):
+                text += f" label \"{self.pick(['p', 'q', 'check'])}{m.counter}\""
+            self.emit(scope, text + " : i1")
+        else:
+            op = self.pick(["assert.concurrent", "assume.concurrent", "cover.concurrent"])
+            clk = self.value(m, scope, I1, 1)
+            label = f" label \"c{m.counter}\"" if self.chance(0.4) else ""
+            self.emit(scope, f"sv.{op} {self.pick(['posedge', 'negedge', 'edge'])} {clk}, {prop}{label} : i1")
+
+    def verbatim(self, m, scope):
+        symbols = []
+        if self.chance(0.5) and self.module_names:
+            symbols.append(f"@{self.pick(self.module_names)}")
+        if self.chance(0.3) and m.syms:
+            symbols.append(f"#hw.innerNameRef<@{m.name}::@{self.pick(sorted(m.syms))}>")
+        operands = []
+        for _ in range(self.rng.randint(0, 2)):
+            ty = self.rand_type(1)
+            operands.append((self.value(m, scope, ty, 1), ty))
+        n = len(symbols) + len(operands)
+        text = "// " + " ".join(f"{{{{{k}}}}}" for k in range(n)) + (" {{ plain }}" if self.chance(0.2) else "")
+        line = f"sv.verbatim \"{text}\""
+        if operands:
+            line += " (" + ", ".join(v for v, _ in operands) + ") : " + ", ".join(t.text for _, t in operands)
+        if symbols:
+            line += " {symbols = [" + ", ".join(symbols) + "]}"
+        self.emit(scope, line)
+
+    # -- modules --------------------------------------------------------------
+
+    def make_ports(self, m, empty):
+        if empty:
+            return
+        names = iter(f"p{k}" for k in range(100))
+        for _ in range(self.rng.randint(0, 4)):
+            m.inputs.append((next(names), self.rand_type()))
+        if self.chance(0.6):
+            m.inputs.append(("clk", I1))
+        for _ in range(self.rng.randint(0, 3)):
+            m.outputs.append((f"o{len(m.outputs)}", self.rand_type()))
+        if self.chance(0.35):
+            for _ in range(self.rng.randint(1, 2)):
+                m.inouts.append((next(names), self.rand_type(1)))
+        if self.chance(0.2):
+            m.params.append(("W", 32, self.rng.randint(0, 64)))
+            if self.chance(0.4):
+                m.params.append(("N", self.pick([1, 8, 64]), 1))
+
+    def instance(self, m, scope, child, index):
+        args = []
+        for n, t in child.inputs:
+            args.append(f"{n}: {self.value(m, scope, t, 1)} : {t.text}")
+        for n, t in child.inouts:
+            same = [s[0] for s in m.storage if s[1] == t and scope.sees(s[3])]
+            if same and self.chance(0.7):
+                target = self.pick(same)
+            else:
+                target = self.declare_wire(m, scope, t)
+            args.append(f"{n}: {target} : !hw.inout<{t.text}>")
+        results = [(m.fresh("o"), t) for _, t in child.outputs]
+        name = f"u{index}"
+        sym = ""
+        if self.chance(0.4):
+            sym = f" sym @{m.fresh_sym(self.pick([name, 'inst', 'r']))}"
+        params = ""
+        if child.params and self.chance(0.6):
+            chosen = self.rng.sample(child.params, self.rng.randint(1, len(child.params)))
+            params = "<" + ", ".join(f"{n}: i{w} = {self.rng.randint(0, 1 if w == 1 else 9)}"
+                                     for n, w, _ in chosen) + ">"
+        outs = ", ".join(f"{n}: {t.text}" for (n, t) in child.outputs)
+        lhs = ", ".join(r for r, _ in results)
+        lhs = f"{lhs} = " if results else ""
+        dnp = " {doNotPrint}" if self.chance(0.15) else ""
+        self.emit(scope, f"{lhs}hw.instance \"{name}\"{sym} @{child.name}{params}("
+                  f"{', '.join(args)}) -> ({outs}){dnp}")
+        for r, t in results:
+            scope.add(r, t)
+
+    def body(self, m, size):
+        scope = Scope(None, False, 2)
+        for n, t in m.inputs:
+            scope.add(f"%{n}", t)
+        for n, t in m.inouts:
+            m.storage.append((f"%{n}", t, "port", scope))
+        # The inout ports: read, and written by at most one assignment, as
+        # hw-eliminate-inout-ports requires; now and then not.
+        for n, t in m.inouts:
+            if self.chance(0.6):
+                v = m.fresh()
+                self.emit(scope, f"{v} = sv.read_inout %{n} : !hw.inout<{t.text}>")
+                scope.add(v, t)
+            writers = 1 if self.chance(0.5) else 0
+            if self.chance(0.05):
+                writers = 2
+            for _ in range(writers):
+                self.emit(scope, f"sv.assign %{n}, {self.value(m, scope, t, 1)} : {t.text}")
+            if self.chance(0.04):
+                sub = self.sub_access(m, scope, f"%{n}", t, 0)
+                if sub:
+                    v = m.fresh()
+                    self.emit(scope, f"{v} = sv.read_inout {sub[0]} : !hw.inout<{sub[1].text}>")
+        order = list(range(size)) + [("inst", k) for k in range(len(m.children))]
+        self.rng.shuffle(order)
+        for item in order:
+            if isinstance(item, tuple):
+                child = m.children[item[1]]
+                if self.chance(0.1) and self.declared_macros:
+                    # An instance inside conditional compilation.
+                    head = f"sv.ifdef @{self.macro()} {{"
+                    body = self.region(m, scope, False,
+                                       lambda inner: self.instance(m, inner, child, item[1]))
+                    scope.lines += [head] + body + ["}"]
+                else:
+                    self.instance(m, scope, child, item[1])
+            else:
+                self.graph_stmt(m, scope, max(1, size // 2), 0)
+        outs = [self.value(m, scope, t, 2) for _, t in m.outputs]
+        if outs:
+            self.emit(scope, f"hw.output {', '.join(outs)} : "
+                      + ", ".join(t.text for _, t in m.outputs))
+        else:
+            self.emit(scope, "hw.output")
+        return scope.lines
+
+    def generate(self):
+        rng = self.rng
+        out = []
+        opts = [o for o in ("disallowPackedArrays", "disallowClockedAssertions",
+                            "exprInEventControl") if self.chance(0.35)]
+        if self.chance(0.03):
+            opts.append("notAnOption")
+        attrs = []
+        if opts or self.chance(0.1):
+            attrs.append(f"hw.loweringOptions = \"{', '.join(opts) if self.chance(0.2) else ','.join(opts)}\"")
+        out.append(f"module attributes {{{', '.join(attrs)}}} {{" if attrs else "module {")
+
+        for macro in self.MACROS:
+            if self.chance(0.45):
+                self.declared_macros.append(macro)
+        top_lines = []
+        for macro in self.declared_macros:
+            if self.chance(0.2):
+                top_lines.append(f"sv.macro.decl @{macro}[\"a\", \"b\"] (\"{macro}\")")
+            else:
+                top_lines.append(f"sv.macro.decl @{macro}")
+
+        count = rng.randint(1, self.max_modules)
+        names = []
+        for k in range(count):
+            if k == 0 and "SYNTHESIS" not in self.declared_macros and self.chance(0.1):
+                names.append("SYNTHESIS")  # a module taking the macro's name
+            else:
+                names.append(f"M{k}")
+        mods = [SModule(n, "module") for n in names]
+        externs = [SModule(f"Ext{k}", "extern") for k in range(rng.randint(0, 2))]
+        gens = [SModule(f"Gen{k}", "generated") for k in range(rng.randint(0, 2))]
+        self.module_names = names + [e.name for e in externs] + [g.name for g in gens]
+        for e in externs + gens:
+            self.make_ports(e, self.chance(0.1))
+            if e.kind == "generated":
+                e.params = []
+            if self.chance(0.4):
+                e.verilog_name = f"{e.name.lower()}_v"
+
+        # Hierarchy: module k instantiates only modules after it, so the
+        # graph has no cycle; a chain makes it deep, missing links several tops.
+        chain = self.chance(0.3)
+        for k, m in enumerate(mods):
+            later = mods[k + 1:]
+            if chain and later:
+                m.children.append(later[0])
+            for other in later:
+                if self.chance(0.25) and other not in m.children:
+                    m.children.append(other)
+            for leaf in externs + gens:
+                if self.chance(0.3):
+                    m.children.append(leaf)
+            if self.chance(0.1) and m.children:
+                m.children.append(self.pick(m.children))  # a second instance
+        for m in mods:
+            empty = self.chance(0.12)
+            self.make_ports(m, empty)
+            m.size = 0 if empty else rng.randint(0, self.max_size)
+
+        module_blocks = []
+        for m in mods:
+            lines = self.body(m, m.size)
+            mattrs = []
+            if self.chance(0.25):
+                files = [f"#hw.output_file<\"{self.pick(['hier.json', 'h/top.json', 'x.json'])}\">"
+                         for _ in range(self.pick([1, 1, 2]))]
+                mattrs.append(f"firrtl.moduleHierarchyFile = [{', '.join(files)}]")
+            if self.chance(0.1):
+                mattrs.append(f"verilogName = \"{m.name.lower()}_v\"")
+            attr_text = f" attributes {{{', '.join(mattrs)}}}" if mattrs else ""
+            head = f"hw.module @{m.name}{m.param_text()}({', '.join(m.port_text(True))}){attr_text} {{"
+            module_blocks.append([head] + ["  " + line for line in lines] + ["}"])
+
+        # Schemas and generated modules: attributes the generator receives.
+        if gens:
+            self.required = rng.sample(["WIDTH", "DEPTH", "KIND", "NAME"], rng.randint(0, 3))
+            top_lines.append(f"hw.generator.schema @Schema, \"{self.schema}\", "
+                             f"[{', '.join(chr(34) + r + chr(34) for r in self.required)}]")
+            if self.chance(0.2):
+                top_lines.append("hw.generator.schema @Other, \"other_gen\", []")
+        for e in externs:
+            vn = f" attributes {{verilogName = \"{e.verilog_name}\"}}" if e.verilog_name else ""
+            top_lines.append(f"hw.module.extern @{e.name}{e.param_text()}({', '.join(e.port_text(False))}){vn}")
+        for g in gens:
+            gattrs = []
+            for r in self.required:
+                if self.chance(0.03):
+                    gattrs.append(f"{r} = [1]")  # not an integer or a string
+                elif self.chance(0.03):
+                    continue  # missing
+                elif r in ("WIDTH", "DEPTH"):
+                    w = self.pick([8, 32, 64, 65, 128])
+                    v = self.pick([0, 1, (1 << w) - 1, (1 << (w - 1)) - 1, self.rng.randrange(0, 256)])
+                    gattrs.append(f"{r} = {v} : i{w}")
+                else:
+                    gattrs.append(f"{r} = \"{self.pick(['fifo', 'a b', ''])}\"")
+            if g.verilog_name:
+                gattrs.append(f"verilogName = \"{g.verilog_name}\"")
+            schema = "@Other" if self.chance(0.15) and any("@Other" in l for l in top_lines) else "@Schema"
+            at = f" attributes {{{', '.join(gattrs)}}}" if gattrs else ""
+            top_lines.append(f"hw.module.generated @{g.name}, {schema}({', '.join(g.port_text(False))}){at}")
+
+        blocks = [[line] for line in top_lines] + module_blocks
+        if self.chance(0.25):
+            sym = " sym @extra" if self.chance(0.5) else ""
+            blocks.append([f"emit.file \"extra.txt\"{sym} {{",
+                           f"  sv.verbatim \"// {{{{0}}}}\" {{symbols = [@{self.module_names[0]}]}}",
+                           "}"])
+
+        # Declarations and definitions in a shuffled order: symbols may be
+        # used before they are defined.
+        rng.shuffle(blocks)
+        for block in blocks:
+            out += ["  " + line for line in block]
+        out.append("}")
+        return "\n".join(out) + "\n"
+
+
+def generate_stress(seed, max_modules, max_size):
+    """A small design whose shape the seed decides, for robustness runs."""
+    return StressGenerator(random.Random(seed), max_modules, max_size).generate()
 
 
 def main():

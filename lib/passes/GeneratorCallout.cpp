@@ -15,6 +15,7 @@
 
 #include "ir/HW/HWOps.h"
 
+#include "mlir/IR/AttrTypeSubElements.h"
 #include "mlir/IR/Builders.h"
 #include "mlir/IR/BuiltinAttributes.h"
 #include "llvm/ADT/STLExtras.h"
@@ -200,13 +201,17 @@ void HWGeneratorCalloutPass::runOnOperation() {
     processGenerated(generatedOp, schema, programPath, argumentPieces);
   }
 
-  // Instances of a renamed module follow it to its new name, in one walk.
+  // Every reference to a renamed module (instances, symbol lists of verbatim
+  // text) follows it to its new name, in one walk.
   if (renamedModules.empty())
     return;
-  root.walk([&](hw::InstanceOp inst) {
-    auto it = renamedModules.find(inst.getModuleNameAttr().getAttr());
-    if (it != renamedModules.end())
-      inst.setModuleNameAttr(FlatSymbolRefAttr::get(it->second));
+  AttrTypeReplacer replacer;
+  replacer.addReplacement([&](SymbolRefAttr ref) -> std::optional<Attribute> {
+    auto it = renamedModules.find(ref.getRootReference());
+    if (it == renamedModules.end())
+      return std::nullopt;
+    return SymbolRefAttr::get(it->second, ref.getNestedReferences());
   });
+  replacer.recursivelyReplaceElementsIn(root);
   renamedModules.clear();
 }

@@ -1,15 +1,29 @@
-//===- HWEliminateInOutPorts.cpp - inout port elimination ----------------------------------------===//
+//===- HWEliminateInOutPorts.cpp - inout port elimination -----------------===//
 //
-// Not built yet: the pass reports that on its anchor and fails, so that a
-// pipeline never silently skips it.
+// Replaces the inout ports of module definitions by ordinary ports. An inout
+// port that its module only reads through `sv.read_inout` and writes through
+// at most one `sv.assign` becomes an input carrying the value read (named
+// after the port with the read suffix) and an output carrying the value
+// written (with the write suffix); at each instance the signal connected to
+// the old port is read into the new input and assigned from the new output.
+// Modules are converted from the leaves of the instance hierarchy upwards, so
+// that a parent's inout port that only reached a child is, once the child is
+// converted, used by plain reads and assignments and is eliminated in turn.
+// External modules keep their inout ports: what they do with them is unknown.
 //
 //===----------------------------------------------------------------------===//
 
 #include "SVTransforms/Passes.h"
 
 #include "ir/HW/HWOps.h"
+#include "ir/HW/InstanceGraph.h"
 #include "ir/SV/SVDialect.h"
-#include "ir/Emit/EmitOps.h"
+#include "ir/SV/SVOps.h"
+#include "ir/SV/SVTraits.h"
+#include "ir/Support/PortConverter.h"
+
+#include "llvm/ADT/PostOrderIterator.h"
+#include "llvm/ADT/SmallPtrSet.h"
 
 namespace trelvo::sv {
 #define GEN_PASS_DEF_HWELIMINATEINOUTPORTS
@@ -20,13 +34,187 @@ using namespace mlir;
 using namespace trelvo;
 
 namespace {
-struct HWEliminateInOutPortsPass : public sv::impl::HWEliminateInOutPortsBase<HWEliminateInOutPortsPass> {
+
+/// Replaces one inout port by an input for its reads and an output for its
+/// single write.
+class HWInOutPortConversion : public hw::PortConversion {
+public:
+  HWInOutPortConversion(hw::PortConverterImpl &converter, hw::PortInfo port,
+                        StringRef readSuffix, StringRef writeSuffix)
+      : PortConversion(converter, std::move(port)), readSuffix(readSuffix),
+        writeSuffix(writeSuffix) {}
+
+  LogicalResult init() override;
+  void mapInputSignals(OpBuilder &builder, Operation *instance,
+                       Value instanceValue, SmallVectorImpl<Value> &newOperands,
+                       ArrayRef<hw::Backedge> newResults) override;
+  void mapOutputSignals(OpBuilder &builder, Operation *instance,
+                        Value instanceValue,
+                        SmallVectorImpl<Value> &newOperands,
+                        ArrayRef<hw::Backedge> newResults) override {}
+  void buildInputSignals() override;
+  void buildOutputSignals() override;
+
+private:
+  /// The port's block argument in the module body.
+  Value getArgument() const { return body->getArgument(origPort.argNum); }
+
+  /// The `sv.read_inout` users of the port.
+  SmallVector<Operation *, 4> readers;
+  /// The `sv.assign` users that write the port.
+  SmallVector<Operation *, 4> writers;
+  /// The new input, filled once it is created.
+  hw::PortInfo readPort;
+  /// The new output, filled once it is created.
+  hw::PortInfo writePort;
+  StringRef readSuffix;
+  StringRef writeSuffix;
+};
+
+/// Gives inout ports of module definitions an `HWInOutPortConversion` and
+/// keeps every other port.
+class HWInoutPortConversionBuilder : public hw::PortConversionBuilder {
+public:
+  HWInoutPortConversionBuilder(hw::PortConverterImpl &converter,
+                               StringRef readSuffix, StringRef writeSuffix)
+      : PortConversionBuilder(converter), readSuffix(readSuffix),
+        writeSuffix(writeSuffix) {}
+
+  FailureOr<std::unique_ptr<hw::PortConversion>>
+  build(hw::PortInfo port) override {
+    // A module without a body shows neither reads nor writes of its inout
+    // ports, yet its implementation may use them: removing them would cut the
+    // connection, so they stay.
+    if (!port.isInOut() || !converter.getBody())
+      return PortConversionBuilder::build(std::move(port));
+    return std::unique_ptr<hw::PortConversion>(
+        std::make_unique<HWInOutPortConversion>(converter, std::move(port),
+                                                readSuffix, writeSuffix));
+  }
+
+private:
+  StringRef readSuffix;
+  StringRef writeSuffix;
+};
+
+struct HWEliminateInOutPortsPass
+    : public sv::impl::HWEliminateInOutPortsBase<HWEliminateInOutPortsPass> {
   using Base::Base;
 
-  void runOnOperation() override {
-    getOperation()->emitError()
-        << "pass '" << getArgument() << "' is not implemented yet";
-    signalPassFailure();
-  }
+  void runOnOperation() override;
 };
+
 } // namespace
+
+LogicalResult HWInOutPortConversion::init() {
+  for (OpOperand &use : getArgument().getUses()) {
+    Operation *user = use.getOwner();
+    if (isa<sv::ReadInOutOp>(user)) {
+      readers.push_back(user);
+      continue;
+    }
+    // Only a continuous assignment in the body itself drives the port
+    // unconditionally; its source then becomes the new output's value, which
+    // the terminator must be able to see.
+    if (isa<sv::AssignOp>(user) && use.getOperandNumber() == 0 &&
+        user->getBlock() == body) {
+      writers.push_back(user);
+      continue;
+    }
+    return user->emitOpError() << "uses hw.inout port " << origPort.getName()
+                               << " but the operation itself is unsupported.";
+  }
+
+  if (writers.size() > 1)
+    return converter.getModule().emitOpError()
+           << "multiple writers of inout port " << origPort.getName()
+           << " is unsupported.";
+
+  // The assignment made at each instance must stand in a graph region.
+  if (!writers.empty()) {
+    for (igraph::InstanceRecord *record : converter.getModuleNode()->uses()) {
+      Operation *instance = record->getInstance();
+      if (instance && sv::isInProceduralRegion(instance))
+        return instance->emitOpError()
+               << "connects inout port " << origPort.getName()
+               << ", which its module writes, from a procedural region; the "
+                  "assignment that replaces it cannot stand there";
+    }
+  }
+  return success();
+}
+
+void HWInOutPortConversion::buildInputSignals() {
+  if (!readers.empty()) {
+    Value readValue =
+        converter.createNewInput(origPort, readSuffix, origPort.type, readPort);
+    for (Operation *reader : readers) {
+      reader->getResult(0).replaceAllUsesWith(readValue);
+      reader->erase();
+    }
+  }
+}
+
+void HWInOutPortConversion::buildOutputSignals() {
+  // The write is taken up only once every port's reads have been replaced:
+  // the written value may be a read of another inout port of the module,
+  // which that port's conversion erases.
+  if (!writers.empty()) {
+    Operation *writer = writers.front();
+    converter.createNewOutput(origPort, writeSuffix, origPort.type,
+                              writer->getOperand(1), writePort);
+    writer->erase();
+  }
+}
+
+void HWInOutPortConversion::mapInputSignals(OpBuilder &builder,
+                                            Operation *instance,
+                                            Value instanceValue,
+                                            SmallVectorImpl<Value> &newOperands,
+                                            ArrayRef<hw::Backedge> newResults) {
+  Location loc = instance->getLoc();
+  if (!readers.empty())
+    newOperands[readPort.argNum] =
+        sv::ReadInOutOp::create(builder, loc, instanceValue).getResult();
+  if (!writers.empty())
+    sv::AssignOp::create(builder, loc, instanceValue,
+                         newResults[writePort.argNum]);
+}
+
+void HWEliminateInOutPortsPass::runOnOperation() {
+  auto &instanceGraph = getAnalysis<hw::InstanceGraph>();
+  FailureOr<ArrayRef<igraph::InstanceGraphNode *>> topLevelNodes =
+      instanceGraph.getInferredTopLevelNodes();
+  if (failed(topLevelNodes))
+    return signalPassFailure();
+  // The list belongs to the graph, which the conversions update.
+  SmallVector<igraph::InstanceGraphNode *> tops(*topLevelNodes);
+
+  for (igraph::InstanceGraphNode *top : tops) {
+    // Every walk has its own visited set, so a module below several tops is
+    // converted once per top; after the first its inout ports are gone. The
+    // order is taken up front since conversions rewrite the parents'
+    // instances. (Copies of the iterator share the visited set, hence the
+    // loop rather than a range constructor, which would walk twice.)
+    llvm::SmallPtrSet<igraph::InstanceGraphNode *, 16> visited;
+    SmallVector<igraph::InstanceGraphNode *> order;
+    for (igraph::InstanceGraphNode *node : llvm::post_order_ext(top, visited))
+      order.push_back(node);
+
+    for (igraph::InstanceGraphNode *node : order) {
+      auto module = node->getModule<hw::HWMutableModuleLike>();
+      if (!module)
+        continue;
+      igraph::InstanceGraphNode *moduleNode =
+          instanceGraph.lookupOrNull(module.getModuleNameAttr());
+      if (!moduleNode)
+        continue;
+
+      hw::PortConverterImpl converter(moduleNode);
+      converter.setBuilder(std::make_unique<HWInoutPortConversionBuilder>(
+          converter, readSuffix, writeSuffix));
+      if (failed(converter.run()))
+        return signalPassFailure();
+    }
+  }
+}

@@ -71,6 +71,7 @@ void InstanceGraph::invalidateTopLevelNodes() {
 }
 
 InstanceGraph::InstanceGraph(Operation *topLevel) : topLevelOp(topLevel) {
+  entry.graph = this;
   if (!topLevel || topLevel->getNumRegions() == 0 ||
       topLevel->getRegion(0).empty())
     return;
@@ -94,6 +95,7 @@ InstanceGraphNode *InstanceGraph::createNode(Operation *module,
                                              StringAttr name) {
   auto *node = new (allocator.Allocate<InstanceGraphNode>())
       InstanceGraphNode(module, name);
+  node->graph = this;
   // The entry node's records are not uses of the nodes they lead to.
   node->entryRecord = createRecord(nullptr, &entry, node);
   entry.appendChild(node->entryRecord);

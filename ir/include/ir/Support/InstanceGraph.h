@@ -120,6 +120,9 @@ public:
   /// node.
   mlir::StringAttr getModuleName() const { return name; }
 
+  /// The graph this node belongs to.
+  InstanceGraph *getGraph() const { return graph; }
+
   iterator begin() const { return iterator(firstChild); }
   iterator end() const { return iterator(); }
   /// True when the module holds no instance.
@@ -155,6 +158,7 @@ private:
 
   mlir::Operation *module;
   mlir::StringAttr name;
+  InstanceGraph *graph = nullptr;
   InstanceRecord *firstChild = nullptr, *lastChild = nullptr;
   InstanceRecord *firstUse = nullptr, *lastUse = nullptr;
   /// This node's record in the entry node's children.

@@ -1,0 +1,371 @@
+//===- PortConverter.cpp - rewrite a module's ports -----------------------===//
+//
+// Runs the port conversions of one module: picks a conversion per port,
+// checks all of them and every instance before changing anything, lets the
+// conversions build their new ports inside the module, applies the new port
+// list to the module and its output terminator, and finally replaces each
+// instance by one with the new port list, keeping the instance graph in step.
+//
+//===----------------------------------------------------------------------===//
+
+#include "ir/Support/PortConverter.h"
+
+#include "ir/HW/HWOps.h"
+
+#include "mlir/IR/BuiltinOps.h"
+
+using namespace mlir;
+using namespace trelvo;
+using namespace trelvo::hw;
+
+//===----------------------------------------------------------------------===//
+// Backedge
+//===----------------------------------------------------------------------===//
+
+Backedge Backedge::create(OpBuilder &builder, Location loc, Type type) {
+  auto placeholder = UnrealizedConversionCastOp::create(
+      builder, loc, TypeRange(type), ValueRange());
+  return Backedge(placeholder.getResult(0));
+}
+
+void Backedge::resolve(Value replacement) {
+  assert(value && "resolving an empty backedge");
+  Operation *placeholder = value.getDefiningOp();
+  value.replaceAllUsesWith(replacement);
+  placeholder->erase();
+  value = {};
+}
+
+//===----------------------------------------------------------------------===//
+// PortConversion and PortConversionBuilder
+//===----------------------------------------------------------------------===//
+
+PortConversion::PortConversion(PortConverterImpl &converter, PortInfo origPort)
+    : converter(converter), body(converter.getBody()),
+      origPort(std::move(origPort)) {}
+
+PortConversion::~PortConversion() = default;
+
+PortConversionBuilder::~PortConversionBuilder() = default;
+
+FailureOr<std::unique_ptr<PortConversion>>
+PortConversionBuilder::build(PortInfo port) {
+  return std::unique_ptr<PortConversion>(
+      std::make_unique<UntouchedPortConversion>(converter, std::move(port)));
+}
+
+//===----------------------------------------------------------------------===//
+// PortConverterImpl
+//===----------------------------------------------------------------------===//
+
+PortConverterImpl::PortConverterImpl(igraph::InstanceGraphNode *moduleNode)
+    : moduleNode(moduleNode),
+      builder(std::make_unique<PortConversionBuilder>(*this)) {
+  if (!moduleNode)
+    return;
+  module = moduleNode->getModule<HWMutableModuleLike>();
+  if (auto definition = moduleNode->getModule<HWModuleOp>())
+    body = definition.getBodyBlock();
+}
+
+PortConverterImpl::~PortConverterImpl() = default;
+
+void PortConverterImpl::setBuilder(
+    std::unique_ptr<PortConversionBuilder> newBuilder) {
+  builder = newBuilder ? std::move(newBuilder)
+                       : std::make_unique<PortConversionBuilder>(*this);
+}
+
+Value PortConverterImpl::createNewInput(PortInfo origPort, const Twine &suffix,
+                                        Type type, PortInfo &newPort) {
+  MLIRContext *context = type.getContext();
+  newPort = PortInfo();
+  newPort.name = StringAttr::get(context, origPort.getName() + suffix);
+  newPort.type = type;
+  newPort.dir = PortDirection::Input;
+  newPort.argNum = numKeptInputs + newInputs.size();
+  newPort.loc = origPort.loc;
+
+  // The block argument appears only when the port list is updated; until
+  // then a placeholder stands for it.
+  Backedge argument;
+  if (body) {
+    auto bodyBuilder = OpBuilder::atBlockBegin(body);
+    Location loc = origPort.loc ? Location(origPort.loc) : module.getLoc();
+    argument = Backedge::create(bodyBuilder, loc, type);
+  }
+  newInputs.push_back({newPort, argument, {}});
+  return argument;
+}
+
+void PortConverterImpl::createNewOutput(PortInfo origPort, const Twine &suffix,
+                                        Type type, Value output,
+                                        PortInfo &newPort) {
+  MLIRContext *context = type.getContext();
+  newPort = PortInfo();
+  newPort.name = StringAttr::get(context, origPort.getName() + suffix);
+  newPort.type = type;
+  newPort.dir = PortDirection::Output;
+  newPort.argNum = numKeptOutputs + newOutputs.size();
+  newPort.loc = origPort.loc;
+  newOutputs.push_back({newPort, {}, output});
+
+  // Another conversion may still replace `output`, for example a read of a
+  // port that becomes a new input. As an operand of the terminator the value
+  // follows such replacements; a plain copy would dangle once the operation
+  // defining it is erased.
+  if (!body || !output || body->empty())
+    return;
+  if (auto outputOp = dyn_cast<OutputOp>(body->back())) {
+    outputOp->insertOperands(outputOp->getNumOperands(), output);
+    newOutputs.back().heldByTerminator = true;
+  }
+}
+
+LogicalResult PortConverterImpl::checkInstances() {
+  size_t numInputs = 0, numOutputs = 0;
+  for (const PortInfo &port : origPorts)
+    ++(port.isOutput() ? numOutputs : numInputs);
+
+  if (body) {
+    auto outputOp =
+        dyn_cast_or_null<OutputOp>(body->empty() ? nullptr : &body->back());
+    if (!outputOp || outputOp.getNumOperands() != numOutputs)
+      return module.emitOpError()
+             << "cannot convert its ports: its body does not end in an "
+                "hw.output returning one value per output port";
+  }
+
+  for (igraph::InstanceRecord *record : moduleNode->uses()) {
+    Operation *instance = record->getInstance();
+    auto instanceOp = dyn_cast_or_null<InstanceOp>(instance);
+    if (!instanceOp) {
+      if (instance)
+        return instance->emitOpError()
+               << "cannot be rewritten for the new ports of '"
+               << module.getModuleName() << "'; only hw.instance can";
+      return module.emitOpError()
+             << "cannot convert its ports: an instance is missing";
+    }
+    if (instanceOp->getNumOperands() != numInputs ||
+        instanceOp->getNumResults() != numOutputs)
+      return instanceOp.emitOpError() << "does not match the ports of '"
+                                      << module.getModuleName() << "'";
+  }
+  return success();
+}
+
+LogicalResult PortConverterImpl::updateModule() {
+  SmallVector<unsigned> eraseInputs, eraseOutputs;
+  for (auto [port, conversion] : llvm::zip_equal(origPorts, conversions)) {
+    if (conversion->isUntouched())
+      continue;
+    (port.isOutput() ? eraseOutputs : eraseInputs).push_back(port.argNum);
+  }
+
+  // Take the new outputs' values back from the terminator, which then
+  // returns the old outputs only, as before the conversions.
+  if (body) {
+    auto outputOp = cast<OutputOp>(body->back());
+    unsigned numOldOutputs = numKeptOutputs + eraseOutputs.size();
+    unsigned next = numOldOutputs;
+    for (NewPort &newPort : newOutputs)
+      if (newPort.heldByTerminator)
+        newPort.output = outputOp->getOperand(next++);
+    outputOp->eraseOperands(numOldOutputs, next - numOldOutputs);
+  }
+
+  // A removed port's argument that is still used, or a new output without a
+  // proper value, would leave the body broken: report it before any change
+  // to the port list.
+  if (body) {
+    for (auto [port, conversion] : llvm::zip_equal(origPorts, conversions))
+      if (!port.isOutput() && !conversion->isUntouched() &&
+          !body->getArgument(port.argNum).use_empty())
+        return module.emitOpError() << "port '" << port.getName()
+                                    << "' is still used after its conversion";
+    for (const NewPort &newPort : newOutputs) {
+      Value output = newPort.output;
+      if (!output || output.getType() != newPort.port.type)
+        return module.emitOpError()
+               << "new output port '" << newPort.port.getName()
+               << "' is not given a value of type " << newPort.port.type;
+      auto argument = dyn_cast<BlockArgument>(output);
+      if (argument && argument.getOwner() == body &&
+          llvm::is_contained(eraseInputs, argument.getArgNumber()))
+        return module.emitOpError()
+               << "new output port '" << newPort.port.getName()
+               << "' returns the argument of a removed port";
+    }
+  }
+
+  SmallVector<std::pair<unsigned, PortInfo>> insertInputs, insertOutputs;
+  size_t numInputs = numKeptInputs + eraseInputs.size();
+  size_t numOutputs = numKeptOutputs + eraseOutputs.size();
+  for (const NewPort &newPort : newInputs)
+    insertInputs.push_back({numInputs, newPort.port});
+  for (const NewPort &newPort : newOutputs)
+    insertOutputs.push_back({numOutputs, newPort.port});
+
+  // The terminator's operands for the kept outputs, then the new ones; taken
+  // before the input placeholders are resolved, since a new output may
+  // return one of them.
+  SmallVector<Value> outputs;
+  OutputOp outputOp;
+  if (body) {
+    outputOp = cast<OutputOp>(body->back());
+    for (auto [port, conversion] : llvm::zip_equal(origPorts, conversions))
+      if (port.isOutput() && conversion->isUntouched())
+        outputs.push_back(outputOp.getOperand(port.argNum));
+    for (const NewPort &newPort : newOutputs)
+      outputs.push_back(newPort.output);
+  }
+
+  module.modifyPorts(insertInputs, insertOutputs, eraseInputs, eraseOutputs);
+
+  if (!body)
+    return success();
+  outputOp->setOperands(outputs);
+  for (NewPort &newPort : newInputs)
+    newPort.argument.resolve(body->getArgument(newPort.port.argNum));
+  return success();
+}
+
+LogicalResult
+PortConverterImpl::updateInstance(igraph::InstanceRecord *record) {
+  auto instance = record->getInstance<InstanceOp>();
+  OpBuilder instanceBuilder(instance);
+  Location loc = instance.getLoc();
+  ModulePortInfo newPortList = module.getPortList();
+
+  SmallVector<Type> resultTypes;
+  SmallVector<Attribute> argNames, resultNames;
+  for (const PortInfo &port : newPortList) {
+    if (port.isOutput()) {
+      resultTypes.push_back(port.type);
+      resultNames.push_back(port.name);
+    } else {
+      argNames.push_back(port.name);
+    }
+  }
+
+  SmallVector<Value> newOperands(argNames.size());
+  SmallVector<Backedge> newResults;
+  for (Type type : resultTypes)
+    newResults.push_back(Backedge::create(instanceBuilder, loc, type));
+
+  auto instanceValue = [&](const PortInfo &port) -> Value {
+    return port.isOutput() ? instance.getResult(port.argNum)
+                           : instance.getOperand(port.argNum);
+  };
+  for (auto [port, conversion, keptArgNum] :
+       llvm::zip_equal(origPorts, conversions, keptArgNums))
+    if (conversion->isUntouched() && !port.isOutput())
+      newOperands[keptArgNum] = instanceValue(port);
+  for (auto [port, conversion] : llvm::zip_equal(origPorts, conversions)) {
+    instanceBuilder.setInsertionPoint(instance);
+    conversion->mapInputSignals(instanceBuilder, instance, instanceValue(port),
+                                newOperands, newResults);
+  }
+  for (auto [port, conversion] : llvm::zip_equal(origPorts, conversions)) {
+    instanceBuilder.setInsertionPoint(instance);
+    conversion->mapOutputSignals(instanceBuilder, instance, instanceValue(port),
+                                 newOperands, newResults);
+  }
+
+  // The conversions must have connected every new input and taken over every
+  // use of a removed output. The placeholders stay valid operations when
+  // this fails; the error tells why they are left.
+  for (auto [index, operand] : llvm::enumerate(newOperands))
+    if (!operand)
+      return instance.emitOpError()
+             << "leaves input '" << cast<StringAttr>(argNames[index]).getValue()
+             << "' unconnected after converting the ports of '"
+             << module.getModuleName() << "'";
+  for (auto [port, conversion] : llvm::zip_equal(origPorts, conversions))
+    if (port.isOutput() && !conversion->isUntouched() &&
+        !instance.getResult(port.argNum).use_empty())
+      return instance.emitOpError()
+             << "result '" << port.getName()
+             << "' is still used after its port was converted";
+
+  instanceBuilder.setInsertionPoint(instance);
+  auto newInstance = InstanceOp::create(
+      instanceBuilder, loc, resultTypes, instance.getInstanceNameAttr(),
+      instance.getModuleNameAttr(), newOperands,
+      instanceBuilder.getArrayAttr(argNames),
+      instanceBuilder.getArrayAttr(resultNames), instance.getParametersAttr(),
+      instance.getInnerSymAttr());
+  newInstance.setDoNotPrint(instance.getDoNotPrint());
+  newInstance->setDiscardableAttrs(instance->getDiscardableAttrDictionary());
+
+  for (auto [port, conversion, keptArgNum] :
+       llvm::zip_equal(origPorts, conversions, keptArgNums))
+    if (conversion->isUntouched() && port.isOutput())
+      instance.getResult(port.argNum)
+          .replaceAllUsesWith(newInstance.getResult(keptArgNum));
+  for (auto [result, backedge] :
+       llvm::zip_equal(newInstance.getResults(), newResults))
+    backedge.resolve(result);
+
+  moduleNode->getGraph()->replaceInstance(
+      record, cast<igraph::InstanceOpInterface>(newInstance.getOperation()));
+  instance.erase();
+  return success();
+}
+
+LogicalResult PortConverterImpl::run() {
+  if (!moduleNode || !moduleNode->getModule())
+    return success();
+  if (!module)
+    return moduleNode->getModule()->emitOpError()
+           << "cannot have its ports converted";
+
+  ModulePortInfo ports = module.getPortList();
+  origPorts.assign(ports.begin(), ports.end());
+  conversions.clear();
+  newInputs.clear();
+  newOutputs.clear();
+  for (const PortInfo &port : origPorts) {
+    FailureOr<std::unique_ptr<PortConversion>> conversion =
+        builder->build(port);
+    if (failed(conversion))
+      return failure();
+    if (!*conversion)
+      return module.emitOpError()
+             << "got no conversion for port '" << port.getName() << "'";
+    conversions.push_back(std::move(*conversion));
+  }
+
+  // Kept ports keep their relative order; new ports are numbered after them.
+  keptArgNums.clear();
+  numKeptInputs = numKeptOutputs = 0;
+  for (auto [port, conversion] : llvm::zip_equal(origPorts, conversions)) {
+    size_t &counter = port.isOutput() ? numKeptOutputs : numKeptInputs;
+    keptArgNums.push_back(conversion->isUntouched() ? counter++ : ~size_t(0));
+  }
+
+  for (std::unique_ptr<PortConversion> &conversion : conversions)
+    if (failed(conversion->init()))
+      return failure();
+  if (llvm::all_of(conversions,
+                   [](auto &conversion) { return conversion->isUntouched(); }))
+    return success();
+  if (failed(checkInstances()))
+    return failure();
+
+  for (std::unique_ptr<PortConversion> &conversion : conversions)
+    conversion->buildInputSignals();
+  for (std::unique_ptr<PortConversion> &conversion : conversions)
+    conversion->buildOutputSignals();
+  if (failed(updateModule()))
+    return failure();
+
+  // Replacing an instance keeps its record, so the use list can be taken
+  // once up front.
+  SmallVector<igraph::InstanceRecord *> records(moduleNode->uses());
+  for (igraph::InstanceRecord *record : records)
+    if (failed(updateInstance(record)))
+      return failure();
+  return success();
+}

@@ -1,0 +1,107 @@
+// Problems in the emission options are reported exactly once, on the first
+// module of the design, also when several threads legalize the modules with
+// clones of the pass (each clone parses the text on the first module it meets).
+// RUN: svt-opt %s --pass-pipeline='builtin.module(hw.module(hw-legalize-modules))' 2>&1 >/dev/null | FileCheck %s
+// RUN: svt-opt %s --pass-pipeline='builtin.module(hw.module(hw-legalize-modules))' --mlir-disable-threading 2>&1 >/dev/null | FileCheck %s
+
+// CHECK:     options-threads.mlir:[[# @LINE + 4]]:3: error: unknown lowering option 'bogus'
+// CHECK-NOT: error:
+
+module attributes {hw.loweringOptions = "bogus,disallowPackedArrays"} {
+  hw.module @M0(in %a : i8, in %b : i8, out x : i8) {
+    %0 = hw.array_create %a, %b : i8
+    %c1 = hw.constant 1 : i1
+    %1 = hw.array_get %0[%c1] : !hw.array<2xi8>, i1
+    hw.output %1 : i8
+  }
+  hw.module @M1(in %a : i8, in %b : i8, out x : i8) {
+    %0 = hw.array_create %a, %b : i8
+    %c1 = hw.constant 1 : i1
+    %1 = hw.array_get %0[%c1] : !hw.array<2xi8>, i1
+    hw.output %1 : i8
+  }
+  hw.module @M2(in %a : i8, in %b : i8, out x : i8) {
+    %0 = hw.array_create %a, %b : i8
+    %c1 = hw.constant 1 : i1
+    %1 = hw.array_get %0[%c1] : !hw.array<2xi8>, i1
+    hw.output %1 : i8
+  }
+  hw.module @M3(in %a : i8, in %b : i8, out x : i8) {
+    %0 = hw.array_create %a, %b : i8
+    %c1 = hw.constant 1 : i1
+    %1 = hw.array_get %0[%c1] : !hw.array<2xi8>, i1
+    hw.output %1 : i8
+  }
+  hw.module @M4(in %a : i8, in %b : i8, out x : i8) {
+    %0 = hw.array_create %a, %b : i8
+    %c1 = hw.constant 1 : i1
+    %1 = hw.array_get %0[%c1] : !hw.array<2xi8>, i1
+    hw.output %1 : i8
+  }
+  hw.module @M5(in %a : i8, in %b : i8, out x : i8) {
+    %0 = hw.array_create %a, %b : i8
+    %c1 = hw.constant 1 : i1
+    %1 = hw.array_get %0[%c1] : !hw.array<2xi8>, i1
+    hw.output %1 : i8
+  }
+  hw.module @M6(in %a : i8, in %b : i8, out x : i8) {
+    %0 = hw.array_create %a, %b : i8
+    %c1 = hw.constant 1 : i1
+    %1 = hw.array_get %0[%c1] : !hw.array<2xi8>, i1
+    hw.output %1 : i8
+  }
+  hw.module @M7(in %a : i8, in %b : i8, out x : i8) {
+    %0 = hw.array_create %a, %b : i8
+    %c1 = hw.constant 1 : i1
+    %1 = hw.array_get %0[%c1] : !hw.array<2xi8>, i1
+    hw.output %1 : i8
+  }
+  hw.module @M8(in %a : i8, in %b : i8, out x : i8) {
+    %0 = hw.array_create %a, %b : i8
+    %c1 = hw.constant 1 : i1
+    %1 = hw.array_get %0[%c1] : !hw.array<2xi8>, i1
+    hw.output %1 : i8
+  }
+  hw.module @M9(in %a : i8, in %b : i8, out x : i8) {
+    %0 = hw.array_create %a, %b : i8
+    %c1 = hw.constant 1 : i1
+    %1 = hw.array_get %0[%c1] : !hw.array<2xi8>, i1
+    hw.output %1 : i8
+  }
+  hw.module @M10(in %a : i8, in %b : i8, out x : i8) {
+    %0 = hw.array_create %a, %b : i8
+    %c1 = hw.constant 1 : i1
+    %1 = hw.array_get %0[%c1] : !hw.array<2xi8>, i1
+    hw.output %1 : i8
+  }
+  hw.module @M11(in %a : i8, in %b : i8, out x : i8) {
+    %0 = hw.array_create %a, %b : i8
+    %c1 = hw.constant 1 : i1
+    %1 = hw.array_get %0[%c1] : !hw.array<2xi8>, i1
+    hw.output %1 : i8
+  }
+  hw.module @M12(in %a : i8, in %b : i8, out x : i8) {
+    %0 = hw.array_create %a, %b : i8
+    %c1 = hw.constant 1 : i1
+    %1 = hw.array_get %0[%c1] : !hw.array<2xi8>, i1
+    hw.output %1 : i8
+  }
+  hw.module @M13(in %a : i8, in %b : i8, out x : i8) {
+    %0 = hw.array_create %a, %b : i8
+    %c1 = hw.constant 1 : i1
+    %1 = hw.array_get %0[%c1] : !hw.array<2xi8>, i1
+    hw.output %1 : i8
+  }
+  hw.module @M14(in %a : i8, in %b : i8, out x : i8) {
+    %0 = hw.array_create %a, %b : i8
+    %c1 = hw.constant 1 : i1
+    %1 = hw.array_get %0[%c1] : !hw.array<2xi8>, i1
+    hw.output %1 : i8
+  }
+  hw.module @M15(in %a : i8, in %b : i8, out x : i8) {
+    %0 = hw.array_create %a, %b : i8
+    %c1 = hw.constant 1 : i1
+    %1 = hw.array_get %0[%c1] : !hw.array<2xi8>, i1
+    hw.output %1 : i8
+  }
+}
