@@ -1,26 +1,40 @@
 #!/usr/bin/env python3
 """Measures every SVTransforms pass against parsing on generated designs.
 
-For a small design (N modules) and a large one (10N), it reports:
-  - parse+print alone (svt-opt without a pass), the baseline;
-  - each pass alone and the full pipeline, as the pass time that -mlir-timing
-    reports and as a ratio to the parse time of the same run;
-  - the scaling ratio t(10N)/t(N) of each pass;
-  - for the passes nested on hw.module, threads on versus
-    --mlir-disable-threading, as a speedup;
-  - peak RSS of the full pipeline as a ratio to parse+print alone.
-Every figure is the median of --runs runs. Nothing here asserts a figure.
+Two designs come from gen_design.py: a small one of N modules and a large one
+of 10N (by default N = 270 modules of 20 statement groups: about 90k and 900k
+operations; the small one parses in about 0.25 s). For each it reports:
 
-  run_bench.py --svt-opt build/bin/svt-opt --out bench/results.md
+  - parse+print alone (svt-opt without a pass), the baseline: the parse time
+    and print time that -mlir-timing reports, the wall time and peak RSS;
+  - each of the nine passes alone and the full pipeline: the time that
+    -mlir-timing reports for it, and that time as a ratio to the parse time
+    of the same run;
+  - the scaling ratio t(10N)/t(N) of each;
+  - for the passes nested on hw.module (and the pipeline), the time with
+    --mlir-disable-threading over the time with threads, as a speedup;
+  - the peak RSS of each run as a ratio to parse+print alone.
+
+The time of a pass is the wall time of its -mlir-timing row, which includes
+the verifier run that follows it. For the passes nested on hw.module it is
+the row of the whole nested pipeline ("Pipeline Collection"), which also
+covers dispatching the modules to the threads. The time of the full pipeline
+is the sum of its top-level rows. Every figure is the median of --runs runs
+(ratios are taken per run, then the median). Nothing here asserts a figure;
+the targets are only marked.
+
+  run_bench.py --svt-opt build/bin/svt-opt [--modules 270] [--runs 3]
 """
 
 import argparse
+import json
 import os
-import re
+import platform
 import statistics
 import subprocess
 import sys
 import tempfile
+import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
@@ -29,14 +43,16 @@ import gen_design  # noqa: E402
 PIPELINE = ("builtin.module(hw-stub-external-modules,"
             "hw.module(hw-legalize-modules,hw-cleanup,prettify-verilog),"
             "sv-mask-non-synthesizable,hw-export-module-hierarchy)")
+NESTED = "Pipeline Collection : ['hw.module']"
 
-# (label, pipeline, timing row names, nested on hw.module)
+# (label, pipeline, timing rows whose wall times add up to its time,
+#  measured with threads off too)
 PASSES = [
-    ("hw-cleanup", "builtin.module(hw.module(hw-cleanup))", ["HWCleanup"], True),
+    ("hw-cleanup", "builtin.module(hw.module(hw-cleanup))", [NESTED], True),
     ("prettify-verilog", "builtin.module(hw.module(prettify-verilog))",
-     ["PrettifyVerilog"], True),
+     [NESTED], True),
     ("hw-legalize-modules", "builtin.module(hw.module(hw-legalize-modules))",
-     ["HWLegalizeModules"], True),
+     [NESTED], True),
     ("hw-eliminate-inout-ports", "builtin.module(hw-eliminate-inout-ports)",
      ["HWEliminateInOutPorts"], False),
     ("hw-stub-external-modules", "builtin.module(hw-stub-external-modules)",
@@ -51,17 +67,25 @@ PASSES = [
     ("sv-trace-iverilog", "builtin.module(sv-trace-iverilog)",
      ["SVTraceIVerilog"], False),
     ("full pipeline", PIPELINE,
-     ["HWStubExternalModules", "HWLegalizeModules", "HWCleanup",
-      "PrettifyVerilog", "SVMaskNonSynthesizable", "HWExportModuleHierarchy"],
-     False),
+     ["HWStubExternalModules", NESTED, "SVMaskNonSynthesizable",
+      "HWExportModuleHierarchy"], True),
 ]
 
-ROW = re.compile(r"^\s*([0-9.]+)\s+\(\s*[0-9.]+%\)\s+(.*?)\s*$")
+# Targets, marked in the report (never asserted).
+PASS_RATIO = 0.3
+PIPELINE_RATIO = 1.5
+SCALING = 11.0
+SPEEDUP = 3.0
+SPEEDUP_CORES = 8
+RSS_RATIO = 1.25
+
+
+class NotBuilt(Exception):
+    """The pass exists only as a stub in this build."""
 
 
 def run(cmd):
-    """Runs `cmd`, returning (exit code, stderr, peak RSS in KiB, wall s)."""
-    import time
+    """Runs `cmd`; returns (exit code, stderr text, peak RSS in KiB, wall s)."""
     with tempfile.TemporaryFile() as err:
         start = time.monotonic()
         proc = subprocess.Popen(cmd, stdout=subprocess.DEVNULL, stderr=err)
@@ -73,14 +97,28 @@ def run(cmd):
 
 
 def timing_rows(text):
-    """Maps each -mlir-timing list row name to its wall seconds."""
-    rows = {}
-    for line in text.splitlines():
-        match = ROW.match(line)
-        if match:
-            rows[match.group(2)] = rows.get(match.group(2), 0.0) + float(
-                match.group(1))
-    return rows
+    """Maps each row of the JSON -mlir-timing list to its wall seconds."""
+    start = text.find("[\n{")
+    if start < 0:
+        return {}
+    try:
+        rows = json.loads(text[start:text.rindex("]") + 1])
+    except ValueError:
+        return {}
+    return {row["name"]: row["wall"]["duration"] for row in rows if "name" in row}
+
+
+class Sample:
+    """The medians of several runs of one command line."""
+
+    def __init__(self, times, parses, prints, walls, rss):
+        self.time = statistics.median(times)
+        self.parse = statistics.median(parses)
+        self.print = statistics.median(prints)
+        self.wall = statistics.median(walls)
+        self.rss = statistics.median(rss)
+        self.ratio = statistics.median(
+            t / p if p > 0 else float("nan") for t, p in zip(times, parses))
 
 
 class Bench:
@@ -88,109 +126,155 @@ class Bench:
         self.svt_opt = svt_opt
         self.runs = runs
 
-    def measure(self, design, pipeline, names, threads=True):
-        """Median pass time, median parse time and median peak RSS."""
+    def measure(self, design, pipeline=None, rows=(), threads=True):
         cmd = [self.svt_opt, design, "-o", os.devnull, "-mlir-timing",
-               "-mlir-timing-display=list"]
+               "-mlir-timing-display=list", "-mlir-output-format=json"]
         if pipeline:
             cmd.append(f"--pass-pipeline={pipeline}")
         if not threads:
             cmd.append("--mlir-disable-threading")
-        passes, parses, rss = [], [], []
+        times, parses, prints, walls, rss = [], [], [], [], []
         for _ in range(self.runs):
-            code, err, peak, _ = run(cmd)
+            code, err, peak, wall = run(cmd)
             if "is not implemented yet" in err:
-                return None
+                raise NotBuilt()
             if code != 0:
-                raise RuntimeError(f"{' '.join(cmd)} failed:\n{err[-2000:]}")
-            rows = timing_rows(err)
-            passes.append(sum(rows.get(n, 0.0) for n in names))
-            parses.append(rows.get("Parser", 0.0))
+                raise RuntimeError(f"{' '.join(cmd)} failed:\n{err[-3000:]}")
+            found = timing_rows(err)
+            missing = [r for r in rows if r not in found]
+            if missing:
+                raise RuntimeError(f"{' '.join(cmd)}: no timing row {missing}")
+            times.append(sum(found[r] for r in rows))
+            parses.append(found.get("Parser", 0.0))
+            prints.append(found.get("Output", 0.0))
+            walls.append(wall)
             rss.append(peak)
-        return (statistics.median(passes), statistics.median(parses),
-                statistics.median(rss))
+        return Sample(times, parses, prints, walls, rss)
 
 
-def fmt(value, digits=3):
-    return "not built" if value is None else f"{value:.{digits}f}"
+def mark(ok):
+    return "yes" if ok else "**no**"
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--svt-opt", required=True)
-    parser.add_argument("--modules", type=int, default=40,
+    parser.add_argument("--modules", type=int, default=270,
                         help="module count of the small design (N)")
-    parser.add_argument("--size", type=int, default=14,
+    parser.add_argument("--size", type=int, default=20,
                         help="statement groups per module")
-    parser.add_argument("--runs", type=int, default=3)
-    parser.add_argument("--out", default=os.path.join(HERE, "results.md"))
+    parser.add_argument("--runs", type=int, default=3,
+                        help="runs per figure, at least 3 (median)")
+    parser.add_argument("--only", action="append", default=[],
+                        help="measure only this pass (repeatable)")
+    parser.add_argument("--out", default=os.path.join(HERE, "results.md"),
+                        help="where the table goes ('-' for nowhere)")
     args = parser.parse_args()
+    if args.runs < 3:
+        parser.error("--runs must be at least 3")
 
     bench = Bench(args.svt_opt, args.runs)
+    cores = os.cpu_count() or 1
     workdir = tempfile.mkdtemp(prefix="svt-bench-")
     designs = {}
     for label, modules in (("N", args.modules), ("10N", 10 * args.modules)):
         path = os.path.join(workdir, f"design-{label}.mlir")
+        text = gen_design.generate(1, modules, args.size, stress=False)
         with open(path, "w") as f:
-            f.write(gen_design.generate(1, modules, args.size, stress=False))
+            f.write(text)
         code, err, _, _ = run([args.svt_opt, path, "-o", os.devnull])
         if code != 0:
             sys.exit(f"generated design {path} does not verify:\n{err[-2000:]}")
-        ops = sum(1 for line in open(path) if "=" in line or "sv." in line)
-        designs[label] = (path, modules, ops)
+        designs[label] = (path, modules, gen_design.count_ops(text))
+        print(f"[bench] design {label}: {modules} modules, "
+              f"{designs[label][2]} operations", file=sys.stderr)
 
     lines = []
     emit = lines.append
-    emit(f"Machine: {os.cpu_count()} cores. Median of {args.runs} runs; times "
-         "in seconds from -mlir-timing; ratio = pass time / parse time of the "
-         "same run.")
+    emit(f"Machine: {cores} cores ({platform.machine()}), "
+         f"{time.strftime('%Y-%m-%d')}. Designs from `bench/gen_design.py "
+         f"--seed 1 --size {args.size}`; median of {args.runs} runs; times in "
+         "seconds as -mlir-timing reports them (wall).")
     emit("")
-    emit("| design | modules | ~ops | parse | parse+print wall | peak RSS (MiB) |")
-    emit("|---|---|---|---|---|---|")
+    emit("| design | modules | operations | parse | print "
+         "| parse+print wall | peak RSS (MiB) |")
+    emit("|---|---|---|---|---|---|---|")
     baseline = {}
     for label, (path, modules, ops) in designs.items():
-        walls, rsss, parses = [], [], []
-        for _ in range(args.runs):
-            code, err, peak, wall = run(
-                [args.svt_opt, path, "-o", os.devnull, "-mlir-timing",
-                 "-mlir-timing-display=list"])
-            walls.append(wall)
-            rsss.append(peak)
-            parses.append(timing_rows(err).get("Parser", 0.0))
-        baseline[label] = (statistics.median(parses), statistics.median(rsss))
-        emit(f"| {label} | {modules} | {ops} | {statistics.median(parses):.3f} "
-             f"| {statistics.median(walls):.3f} "
-             f"| {statistics.median(rsss) / 1024:.0f} |")
+        base = bench.measure(path)
+        baseline[label] = base
+        emit(f"| {label} | {modules} | {ops} | {base.parse:.3f} "
+             f"| {base.print:.3f} | {base.wall:.3f} | {base.rss / 1024:.0f} |")
     emit("")
-    emit("| pass | t(N) | ratio(N) | t(10N) | ratio(10N) | t(10N)/t(N) "
-         "| threads speedup (10N) |")
-    emit("|---|---|---|---|---|---|---|")
-    pipeline_rss = None
-    for label, pipeline, names, nested in PASSES:
-        small = bench.measure(designs["N"][0], pipeline, names)
-        large = bench.measure(designs["10N"][0], pipeline, names)
-        if small is None or large is None:
-            emit(f"| {label} | not built | | | | | |")
+    emit("x parse: the pass time over the parse time of the same run. "
+         "threads: the time with --mlir-disable-threading over the time with "
+         f"threads on {cores} cores. RSS: peak RSS of the run over "
+         "parse+print alone.")
+    emit("")
+    emit("| pass | t(N) | x parse (N) | t(10N) | x parse (10N) | t(10N)/t(N) "
+         "| serial t(10N) | threads speedup (10N) | RSS (10N) |")
+    emit("|---|---|---|---|---|---|---|---|---|")
+    results = {}
+    selected = [p for p in PASSES if not args.only or p[0] in args.only]
+    for label, pipeline, rows, nested in selected:
+        print(f"[bench] {label}", file=sys.stderr)
+        try:
+            small = bench.measure(designs["N"][0], pipeline, rows)
+            large = bench.measure(designs["10N"][0], pipeline, rows)
+            serial = (bench.measure(designs["10N"][0], pipeline, rows,
+                                    threads=False) if nested else None)
+        except NotBuilt:
+            emit(f"| {label} | not built | | | | | | | |")
             continue
-        scaling = large[0] / small[0] if small[0] > 0 else float("nan")
-        speedup = ""
-        if nested:
-            serial = bench.measure(designs["10N"][0], pipeline, names,
-                                   threads=False)
-            speedup = f"{serial[0] / large[0]:.2f}x" if large[0] > 0 else ""
-        if label == "full pipeline":
-            pipeline_rss = large[2]
-        emit(f"| {label} | {small[0]:.4f} | {small[0] / small[1]:.3f} "
-             f"| {large[0]:.4f} | {large[0] / large[1]:.3f} | {scaling:.2f} "
-             f"| {speedup} |")
-    if pipeline_rss is not None:
-        emit("")
-        emit(f"Peak RSS of the full pipeline on 10N: {pipeline_rss / 1024:.0f} "
-             f"MiB, {pipeline_rss / baseline['10N'][1]:.2f}x parse+print.")
+        scaling = large.time / small.time if small.time > 0 else float("nan")
+        speedup = serial.time / large.time if serial and large.time > 0 else None
+        rss = large.rss / baseline["10N"].rss
+        results[label] = (small, large, scaling, speedup, rss)
+        emit(f"| {label} | {small.time:.4f} | {small.ratio:.3f} "
+             f"| {large.time:.4f} | {large.ratio:.3f} | {scaling:.2f} "
+             f"| {f'{serial.time:.4f}' if serial else ''} "
+             f"| {f'{speedup:.2f}x' if speedup else ''} | {rss:.2f} |")
+
+    emit("")
+    emit("Targets (marked, not asserted):")
+    emit("")
+    emit("| target | met | worst |")
+    emit("|---|---|---|")
+    passes = {k: v for k, v in results.items() if k != "full pipeline"}
+    if passes:
+        worst = max(passes.items(), key=lambda kv: max(kv[1][0].ratio,
+                                                         kv[1][1].ratio))
+        value = max(worst[1][0].ratio, worst[1][1].ratio)
+        emit(f"| every pass alone <= {PASS_RATIO}x parse | "
+             f"{mark(value <= PASS_RATIO)} | {worst[0]}: {value:.3f}x |")
+    if "full pipeline" in results:
+        small, large, _, _, rss = results["full pipeline"]
+        value = max(small.ratio, large.ratio)
+        emit(f"| full pipeline <= {PIPELINE_RATIO}x parse | "
+             f"{mark(value <= PIPELINE_RATIO)} | {value:.3f}x |")
+    if results:
+        worst = max(results.items(), key=lambda kv: kv[1][2])
+        emit(f"| t(10N)/t(N) <= {SCALING:g} for every pass | "
+             f"{mark(worst[1][2] <= SCALING)} | {worst[0]}: {worst[1][2]:.2f} |")
+    speedups = {k: v[3] for k, v in passes.items() if v[3] is not None}
+    if speedups:
+        worst = min(speedups.items(), key=lambda kv: kv[1])
+        note = "" if cores >= SPEEDUP_CORES else f" (only {cores} cores)"
+        emit(f"| module-nested passes >= {SPEEDUP:g}x faster with threads "
+             f"({cores} cores) | {mark(worst[1] >= SPEEDUP)}{note} "
+             f"| {worst[0]}: {worst[1]:.2f}x |")
+    if "full pipeline" in results:
+        rss = results["full pipeline"][4]
+        emit(f"| pipeline peak RSS <= {RSS_RATIO}x parse+print | "
+             f"{mark(rss <= RSS_RATIO)} | {rss:.2f}x |")
+
     text = "\n".join(lines) + "\n"
     sys.stdout.write(text)
-    with open(args.out, "w") as f:
-        f.write("# Benchmark results\n\n" + text)
+    if args.out != "-":
+        with open(args.out, "w") as f:
+            f.write("# Benchmark results\n\n"
+                    "Written by `scripts/bench` (bench/run_bench.py).\n\n"
+                    + text)
 
 
 if __name__ == "__main__":

@@ -57,12 +57,19 @@ struct AlwaysLikeOpInfo : public llvm::DenseMapInfo<Operation *> {
     if (!lhs || !rhs)
       return false;
 
-    // Attribute dictionaries are uniqued, so identity is equality.
     if (lhs->getName() != rhs->getName() ||
-        lhs->getAttrDictionary() != rhs->getAttrDictionary() ||
-        lhs->getNumOperands() != rhs->getNumOperands())
+        lhs->getNumOperands() != rhs->getNumOperands() ||
+        !llvm::equal(lhs->getOperands(), rhs->getOperands()))
       return false;
-    return llvm::equal(lhs->getOperands(), rhs->getOperands());
+    // The attribute dictionary of an operation is its discardable
+    // attributes (uniqued, so identity is equality) together with the
+    // inherent ones kept in its properties. Comparing the two parts compares
+    // the dictionaries without building them: building one uniques a new
+    // attribute in the context, which the probes of the set would do for
+    // every colliding entry, under the context's lock when threads run.
+    return lhs->getRawDictionaryAttrs() == rhs->getRawDictionaryAttrs() &&
+           lhs->getName().compareOpProperties(lhs->getPropertiesStorage(),
+                                              rhs->getPropertiesStorage());
   }
 };
 
