@@ -28,6 +28,7 @@ for robustness testing.
 
 import argparse
 import random
+import re
 import sys
 
 
@@ -604,7 +605,20 @@ I1 = IntT(1)
 
 
 def index_width(count):
-    return max(0, (count - 1).bit_length())
+    return (count - 1).bit_length() if count > 1 else 0
+
+
+IDENT = re.compile(r"[A-Za-z_][A-Za-z0-9_$.]*$")
+
+
+def sym(name):
+    """A symbol reference, quoted when the name is no bare identifier."""
+    return f"@{name}" if IDENT.match(name) else f'@"{name}"'
+
+
+def key(name):
+    """A port or field name as instances print it."""
+    return name if IDENT.match(name) else f'"{name}"'
 
 
 class Scope:
@@ -674,15 +688,25 @@ class SModule:
         self.syms.add(name)
         return name
 
+    def ssa(self, name):
+        """The block argument of a port."""
+        if IDENT.match(name):
+            return f"%{name}"
+        return "%q" + "".join(c if c.isalnum() else "_" for c in name)
+
     def port_text(self, with_ssa):
         parts = []
+        def port(direction, n, t):
+            if not with_ssa:
+                return f"{direction} {key(n)} : {t.text}"
+            named = "" if IDENT.match(n) else f' "{n}"'
+            return f"{direction} {self.ssa(n)}{named} : {t.text}"
         for n, t in self.inputs:
-            parts.append(f"in %{n} : {t.text}" if with_ssa else f"in {n} : {t.text}")
+            parts.append(port("in", n, t))
         for n, t in self.outputs:
-            parts.append(f"out {n} : {t.text}")
+            parts.append(f"out {key(n)} : {t.text}")
         for n, t in self.inouts:
-            parts.append(f"inout %{n} : {t.text}" if with_ssa else f"inout {n} : {t.text}")
-        # Ports keep a random but fixed order: inouts may come first.
+            parts.append(port("inout", n, t))
         return parts
 
     def param_text(self):
@@ -703,6 +727,10 @@ class StressGenerator:
         self.declared_macros = []
         self.schema = "fifo_gen"
         self.required = []
+        # Set for designs whose emission options forbid packed arrays or
+        # clocked assertions: arrays then appear only in the shapes that
+        # hw-legalize-modules lowers, so that its rewrites run to the end.
+        self.legal = False
 
     # -- choices --------------------------------------------------------------
 
@@ -713,6 +741,8 @@ class StressGenerator:
         return self.rng.choice(seq)
 
     def width(self):
+        if self.chance(0.01):
+            return self.pick([0, 127, 1000])
         return self.pick([1, 1, 1, 2, 3, 4, 5, 8, 8, 13, 16, 32, 64, 65])
 
     def rand_type(self, depth=0):
@@ -720,7 +750,9 @@ class StressGenerator:
         if depth >= 2 or r < 0.55:
             return IntT(self.width())
         if r < 0.72:
-            count = self.pick([1, 2, 3, 4, 5, 7, 8, 9])
+            if self.legal:
+                return IntT(self.width())
+            count = self.pick([1, 2, 3, 4, 5, 7, 8, 9] * 8 + [0, 16, 33])
             return SType("array", count=count, elem=self.rand_type(depth + 1))
         if r < 0.77:
             count = self.pick([1, 2, 3, 5])
@@ -800,7 +832,11 @@ class StressGenerator:
         rng = self.rng
         c = ty.canon()
         options = ["x"]
-        if ty.kind != "alias":
+        if self.legal and c.kind == "array":
+            options = ["create", "create", "aggconst"]
+            if depth > 0:
+                options += ["concat", "mux"]
+        elif ty.kind != "alias":
             if c.kind == "int":
                 options += ["const"] * 3
                 if depth > 0 and c.width > 0:
@@ -809,6 +845,8 @@ class StressGenerator:
                                 "param", "mux"]
                     if c.width == 1:
                         options += ["icmp", "icmp"]
+            elif c.kind == "array" and c.count == 0:
+                options += ["mux", "read", "slice"] if depth > 0 else []
             elif c.kind == "array":
                 if c.count > 0:
                     options += ["create", "create", "aggconst"]
@@ -845,6 +883,8 @@ class StressGenerator:
             self.emit(scope, f"{name} = comb.{op}{two} {', '.join(args)} : {ty.text}")
             return name
         if kind == "not":
+            if c.width == 0:
+                return None
             a = self.value(m, scope, ty, depth)
             ones = m.fresh("c")
             self.emit(scope, self.const_line(ones, c.width, (1 << c.width) - 1 if c.width > 1 else "true"))
@@ -958,13 +998,13 @@ class StressGenerator:
                   + ", ".join(t.text for t in types))
         return name
 
-    def index(self, m, scope, count, depth, limit=None):
+    def index(self, m, scope, count, depth, limit=None, constant=False):
         """An index into `count` elements: a constant or a computed value."""
         w = index_width(count)
         t = IntT(w)
-        if w == 0 or self.chance(0.5):
+        if w == 0 or constant or self.chance(0.5):
             name = m.fresh("i")
-            hi = count - 1 if limit is None else limit
+            hi = count - 1 if limit is None else min(limit, count - 1)
             v = self.rng.randint(0, max(0, hi)) if w else 0
             if w == 1:
                 v = "true" if v else "false"
@@ -1001,7 +1041,7 @@ class StressGenerator:
         name = m.fresh("s")
         inout = f"!hw.inout<{ty.text}>"
         if c.kind in ("array", "uarray") and c.count > 0:
-            idx = self.index(m, scope, c.count, depth)
+            idx = self.index(m, scope, c.count, depth, constant=self.legal)
             self.emit(scope, f"{name} = sv.array_index_inout {store}[{idx}] : {inout}, i{index_width(c.count)}")
             return name, c.elem
         if c.kind == "struct":
@@ -1041,10 +1081,28 @@ class StressGenerator:
             self.verbatim(m, scope)
         elif r < 0.90:
             ty = self.rand_type()
-            self.declare_reg(m, scope, ty)
+            if self.legal and self.chance(0.5):
+                self.array_register(m, scope)
+            else:
+                self.declare_reg(m, scope, ty)
         else:
             # A free-standing expression tree, sometimes unused.
             self.value(m, scope, self.rand_type(), 3)
+
+    def array_register(self, m, scope):
+        """An array register written whole and read element by element."""
+        count = self.pick([1, 2, 3, 4, 5, 7, 8])
+        ty = SType("array", count=count, elem=IntT(self.width()))
+        reg = self.declare_reg(m, scope, ty)
+        clk = self.value(m, scope, I1, 1)
+        body = self.region(m, scope, True, lambda inner: self.emit(
+            inner, f"sv.passign {reg}, {self.value(m, inner, ty, 2)} : {ty.text}"))
+        scope.lines += [f"sv.alwaysff(posedge {clk}) {{"] + body + ["}"]
+        for _ in range(self.rng.randint(0, 2)):
+            sub = self.sub_access(m, scope, reg, ty, 0)
+            v = m.fresh()
+            self.emit(scope, f"{v} = sv.read_inout {sub[0]} : !hw.inout<{sub[1].text}>")
+            scope.add(v, sub[1])
 
     def proc_block(self, m, scope, budget, nest):
         kind = self.pick(["always", "always", "alwaysff", "alwaysff",
@@ -1101,6 +1159,8 @@ class StressGenerator:
                 if sub:
                     dest, ty = sub
             op = self.pick(["passign", "passign", "bpassign"])
+            if self.legal and ty.canon().kind == "array":
+                op = "passign"
             self.emit(scope, f"sv.{op} {dest}, {self.value(m, scope, ty)} : {ty.text}")
         elif r < 0.55:
             cond = self.value(m, scope, I1, 2)
@@ -1162,7 +1222,7 @@ class StressGenerator:
         if self.chance(0.55):
             op = self.pick(["assert_property", "assume_property", "cover_property"])
             text = f"sv.{op} {prop}"
-            if self.chance(0.6):
+            if self.chance(0.6) and not (self.legal and scope.procedural):
                 clk = self.value(m, scope, I1, 1)
                 text += f" on {self.pick(['posedge', 'negedge', 'edge'])} {clk}"
             if self.chance(0.4):
@@ -1179,9 +1239,9 @@ class StressGenerator:
     def verbatim(self, m, scope):
         symbols = []
         if self.chance(0.5) and self.module_names:
-            symbols.append(f"@{self.pick(self.module_names)}")
+            symbols.append(sym(self.pick(self.module_names)))
         if self.chance(0.3) and m.syms:
-            symbols.append(f"#hw.innerNameRef<@{m.name}::@{self.pick(sorted(m.syms))}>")
+            symbols.append(f"#hw.innerNameRef<{sym(m.name)}::@{self.pick(sorted(m.syms))}>")
         operands = []
         for _ in range(self.rng.randint(0, 2)):
             ty = self.rand_type(1)
@@ -1200,7 +1260,9 @@ class StressGenerator:
     def make_ports(self, m, empty):
         if empty:
             return
-        names = iter(f"p{k}" for k in range(100))
+        names = iter((f"p{k}" if not self.chance(0.05) else
+                      self.pick([f"p {k}", f"in{k}", f"p{k}.x"]))
+                     for k in range(100))
         for _ in range(self.rng.randint(0, 4)):
             m.inputs.append((next(names), self.rand_type()))
         if self.chance(0.6):
@@ -1210,6 +1272,13 @@ class StressGenerator:
         if self.chance(0.35):
             for _ in range(self.rng.randint(1, 2)):
                 m.inouts.append((next(names), self.rand_type(1)))
+            if self.chance(0.04):
+                # The name hw-eliminate-inout-ports would give a new port.
+                n, t = m.inouts[0]
+                if self.chance(0.5):
+                    m.inputs.append((n + "_rd", t))
+                else:
+                    m.outputs.append((n + "_wr", t))
         if self.chance(0.2):
             m.params.append(("W", 32, self.rng.randint(0, 64)))
             if self.chance(0.4):
@@ -1218,29 +1287,29 @@ class StressGenerator:
     def instance(self, m, scope, child, index):
         args = []
         for n, t in child.inputs:
-            args.append(f"{n}: {self.value(m, scope, t, 1)} : {t.text}")
+            args.append(f"{key(n)}: {self.value(m, scope, t, 1)} : {t.text}")
         for n, t in child.inouts:
             same = [s[0] for s in m.storage if s[1] == t and scope.sees(s[3])]
             if same and self.chance(0.7):
                 target = self.pick(same)
             else:
                 target = self.declare_wire(m, scope, t)
-            args.append(f"{n}: {target} : !hw.inout<{t.text}>")
+            args.append(f"{key(n)}: {target} : !hw.inout<{t.text}>")
         results = [(m.fresh("o"), t) for _, t in child.outputs]
         name = f"u{index}"
-        sym = ""
+        isym = ""
         if self.chance(0.4):
-            sym = f" sym @{m.fresh_sym(self.pick([name, 'inst', 'r']))}"
+            isym = f" sym @{m.fresh_sym(self.pick([name, 'inst', 'r']))}"
         params = ""
         if child.params and self.chance(0.6):
             chosen = self.rng.sample(child.params, self.rng.randint(1, len(child.params)))
             params = "<" + ", ".join(f"{n}: i{w} = {self.rng.randint(0, 1 if w == 1 else 9)}"
                                      for n, w, _ in chosen) + ">"
-        outs = ", ".join(f"{n}: {t.text}" for (n, t) in child.outputs)
+        outs = ", ".join(f"{key(n)}: {t.text}" for (n, t) in child.outputs)
         lhs = ", ".join(r for r, _ in results)
         lhs = f"{lhs} = " if results else ""
         dnp = " {doNotPrint}" if self.chance(0.15) else ""
-        self.emit(scope, f"{lhs}hw.instance \"{name}\"{sym} @{child.name}{params}("
+        self.emit(scope, f"{lhs}hw.instance \"{name}\"{isym} {sym(child.name)}{params}("
                   f"{', '.join(args)}) -> ({outs}){dnp}")
         for r, t in results:
             scope.add(r, t)
@@ -1248,23 +1317,23 @@ class StressGenerator:
     def body(self, m, size):
         scope = Scope(None, False, 2)
         for n, t in m.inputs:
-            scope.add(f"%{n}", t)
+            scope.add(m.ssa(n), t)
         for n, t in m.inouts:
-            m.storage.append((f"%{n}", t, "port", scope))
+            m.storage.append((m.ssa(n), t, "port", scope))
         # The inout ports: read, and written by at most one assignment, as
         # hw-eliminate-inout-ports requires; now and then not.
         for n, t in m.inouts:
             if self.chance(0.6):
                 v = m.fresh()
-                self.emit(scope, f"{v} = sv.read_inout %{n} : !hw.inout<{t.text}>")
+                self.emit(scope, f"{v} = sv.read_inout {m.ssa(n)} : !hw.inout<{t.text}>")
                 scope.add(v, t)
             writers = 1 if self.chance(0.5) else 0
             if self.chance(0.05):
                 writers = 2
             for _ in range(writers):
-                self.emit(scope, f"sv.assign %{n}, {self.value(m, scope, t, 1)} : {t.text}")
+                self.emit(scope, f"sv.assign {m.ssa(n)}, {self.value(m, scope, t, 1)} : {t.text}")
             if self.chance(0.04):
-                sub = self.sub_access(m, scope, f"%{n}", t, 0)
+                sub = self.sub_access(m, scope, m.ssa(n), t, 0)
                 if sub:
                     v = m.fresh()
                     self.emit(scope, f"{v} = sv.read_inout {sub[0]} : !hw.inout<{sub[1].text}>")
@@ -1299,6 +1368,7 @@ class StressGenerator:
         if self.chance(0.03):
             opts.append("notAnOption")
         attrs = []
+        self.legal = bool(opts) and self.chance(0.6)
         if opts or self.chance(0.1):
             attrs.append(f"hw.loweringOptions = \"{', '.join(opts) if self.chance(0.2) else ','.join(opts)}\"")
         out.append(f"module attributes {{{', '.join(attrs)}}} {{" if attrs else "module {")
@@ -1307,6 +1377,9 @@ class StressGenerator:
             if self.chance(0.45):
                 self.declared_macros.append(macro)
         top_lines = []
+        if "SYNTHESIS" not in self.declared_macros and self.chance(0.1):
+            # The masking pass looks its macro up by Verilog name.
+            top_lines.append('sv.macro.decl @SYN_MACRO ("SYNTHESIS")')
         for macro in self.declared_macros:
             if self.chance(0.2):
                 top_lines.append(f"sv.macro.decl @{macro}[\"a\", \"b\"] (\"{macro}\")")
@@ -1318,6 +1391,8 @@ class StressGenerator:
         for k in range(count):
             if k == 0 and "SYNTHESIS" not in self.declared_macros and self.chance(0.1):
                 names.append("SYNTHESIS")  # a module taking the macro's name
+            elif self.chance(0.04):
+                names.append(f"m {k}")
             else:
                 names.append(f"M{k}")
         mods = [SModule(n, "module") for n in names]
@@ -1346,6 +1421,8 @@ class StressGenerator:
                     m.children.append(leaf)
             if self.chance(0.1) and m.children:
                 m.children.append(self.pick(m.children))  # a second instance
+            if self.chance(0.01):
+                m.children.append(self.pick(mods[:k + 1]))  # an instance cycle
         for m in mods:
             empty = self.chance(0.12)
             self.make_ports(m, empty)
@@ -1362,7 +1439,7 @@ class StressGenerator:
             if self.chance(0.1):
                 mattrs.append(f"verilogName = \"{m.name.lower()}_v\"")
             attr_text = f" attributes {{{', '.join(mattrs)}}}" if mattrs else ""
-            head = f"hw.module @{m.name}{m.param_text()}({', '.join(m.port_text(True))}){attr_text} {{"
+            head = f"hw.module {sym(m.name)}{m.param_text()}({', '.join(m.port_text(True))}){attr_text} {{"
             module_blocks.append([head] + ["  " + line for line in lines] + ["}"])
 
         # Schemas and generated modules: attributes the generator receives.
@@ -1374,7 +1451,7 @@ class StressGenerator:
                 top_lines.append("hw.generator.schema @Other, \"other_gen\", []")
         for e in externs:
             vn = f" attributes {{verilogName = \"{e.verilog_name}\"}}" if e.verilog_name else ""
-            top_lines.append(f"hw.module.extern @{e.name}{e.param_text()}({', '.join(e.port_text(False))}){vn}")
+            top_lines.append(f"hw.module.extern {sym(e.name)}{e.param_text()}({', '.join(e.port_text(False))}){vn}")
         for g in gens:
             gattrs = []
             for r in self.required:
@@ -1392,13 +1469,13 @@ class StressGenerator:
                 gattrs.append(f"verilogName = \"{g.verilog_name}\"")
             schema = "@Other" if self.chance(0.15) and any("@Other" in l for l in top_lines) else "@Schema"
             at = f" attributes {{{', '.join(gattrs)}}}" if gattrs else ""
-            top_lines.append(f"hw.module.generated @{g.name}, {schema}({', '.join(g.port_text(False))}){at}")
+            top_lines.append(f"hw.module.generated {sym(g.name)}, {schema}({', '.join(g.port_text(False))}){at}")
 
         blocks = [[line] for line in top_lines] + module_blocks
         if self.chance(0.25):
-            sym = " sym @extra" if self.chance(0.5) else ""
-            blocks.append([f"emit.file \"extra.txt\"{sym} {{",
-                           f"  sv.verbatim \"// {{{{0}}}}\" {{symbols = [@{self.module_names[0]}]}}",
+            fsym = " sym @extra" if self.chance(0.5) else ""
+            blocks.append([f"emit.file \"extra.txt\"{fsym} {{",
+                           f"  sv.verbatim \"// {{{{0}}}}\" {{symbols = [{sym(self.module_names[0])}]}}",
                            "}"])
 
         # Declarations and definitions in a shuffled order: symbols may be

@@ -141,6 +141,26 @@ LogicalResult HWInOutPortConversion::init() {
                   "assignment that replaces it cannot stand there";
     }
   }
+
+  // The new ports are named after the inout port. A name that a port the
+  // conversion keeps (any port but an inout one) already has, or that both
+  // new ports would share, would give the module two ports of one name.
+  std::string readName = (origPort.getName() + readSuffix).str();
+  std::string writeName = (origPort.getName() + writeSuffix).str();
+  if (!readers.empty() && !writers.empty() && readName == writeName)
+    return converter.getModule().emitOpError()
+           << "cannot replace inout port " << origPort.getName()
+           << ": its new input and output would both be named " << readName;
+  auto module = cast<hw::HWModuleLike>(converter.getModule().getOperation());
+  for (const hw::PortInfo &port : module.getPortList()) {
+    if (port.isInOut())
+      continue;
+    if ((!readers.empty() && port.getName() == readName) ||
+        (!writers.empty() && port.getName() == writeName))
+      return converter.getModule().emitOpError()
+             << "cannot replace inout port " << origPort.getName()
+             << ": the module already has a port named " << port.getName();
+  }
   return success();
 }
 

@@ -154,6 +154,13 @@ template <typename OpTy> static LogicalResult verifyPortAttrs(OpTy op) {
              << name << "' has type " << type
              << "; an inout port is declared with direction inout and its "
                 "element type";
+    // Ports become wires, registers and constants of their type (stubs drive
+    // unknown values, inout ports turn into plain ones): only hardware values
+    // can be all of those.
+    if (!isHWValueType(type))
+      return op.emitOpError("port '")
+             << name << "' has type " << type
+             << ", which is not a hardware value type";
     if (!isa<LocationAttr>(op.getPortLocs()[i]))
       return op.emitOpError("port locations must be locations");
   }
