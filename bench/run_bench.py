@@ -45,30 +45,33 @@ PIPELINE = ("builtin.module(hw-stub-external-modules,"
             "sv-mask-non-synthesizable,hw-export-module-hierarchy)")
 NESTED = "Pipeline Collection : ['hw.module']"
 
-# (label, pipeline, timing rows whose wall times add up to its time,
-#  measured with threads off too)
+# (label, pipeline, timing rows whose wall times add up to its time, the
+#  rows of the passes nested on hw.module, which are also measured with
+#  threads off)
 PASSES = [
-    ("hw-cleanup", "builtin.module(hw.module(hw-cleanup))", [NESTED], True),
+    ("hw-cleanup", "builtin.module(hw.module(hw-cleanup))", [NESTED],
+     ["HWCleanup"]),
     ("prettify-verilog", "builtin.module(hw.module(prettify-verilog))",
-     [NESTED], True),
+     [NESTED], ["PrettifyVerilog"]),
     ("hw-legalize-modules", "builtin.module(hw.module(hw-legalize-modules))",
-     [NESTED], True),
+     [NESTED], ["HWLegalizeModules"]),
     ("hw-eliminate-inout-ports", "builtin.module(hw-eliminate-inout-ports)",
-     ["HWEliminateInOutPorts"], False),
+     ["HWEliminateInOutPorts"], []),
     ("hw-stub-external-modules", "builtin.module(hw-stub-external-modules)",
-     ["HWStubExternalModules"], False),
+     ["HWStubExternalModules"], []),
     ("sv-mask-non-synthesizable", "builtin.module(sv-mask-non-synthesizable)",
-     ["SVMaskNonSynthesizable"], False),
+     ["SVMaskNonSynthesizable"], []),
     ("hw-generator-callout",
      "builtin.module(hw-generator-callout{schema-name=fifo_gen "
-     "generator-executable=echo})", ["HWGeneratorCalloutPass"], False),
+     "generator-executable=echo})", ["HWGeneratorCalloutPass"], []),
     ("hw-export-module-hierarchy", "builtin.module(hw-export-module-hierarchy)",
-     ["HWExportModuleHierarchy"], False),
+     ["HWExportModuleHierarchy"], []),
     ("sv-trace-iverilog", "builtin.module(sv-trace-iverilog)",
-     ["SVTraceIVerilog"], False),
+     ["SVTraceIVerilog"], []),
     ("full pipeline", PIPELINE,
      ["HWStubExternalModules", NESTED, "SVMaskNonSynthesizable",
-      "HWExportModuleHierarchy"], True),
+      "HWExportModuleHierarchy"],
+     ["HWLegalizeModules", "HWCleanup", "PrettifyVerilog"]),
 ]
 
 # Targets, marked in the report (never asserted).
@@ -84,11 +87,16 @@ class NotBuilt(Exception):
     """The pass exists only as a stub in this build."""
 
 
+# Environment of every svt-opt run (--env adds to it).
+ENV = dict(os.environ)
+
+
 def run(cmd):
     """Runs `cmd`; returns (exit code, stderr text, peak RSS in KiB, wall s)."""
     with tempfile.TemporaryFile() as err:
         start = time.monotonic()
-        proc = subprocess.Popen(cmd, stdout=subprocess.DEVNULL, stderr=err)
+        proc = subprocess.Popen(cmd, stdout=subprocess.DEVNULL, stderr=err,
+                                env=ENV)
         _, status, usage = os.wait4(proc.pid, 0)
         wall = time.monotonic() - start
         err.seek(0)
@@ -111,8 +119,10 @@ def timing_rows(text):
 class Sample:
     """The medians of several runs of one command line."""
 
-    def __init__(self, times, parses, prints, walls, rss):
+    def __init__(self, times, parses, prints, walls, rss, rows):
         self.time = statistics.median(times)
+        self.rows = {name: statistics.median(r[name] for r in rows)
+                     for name in rows[0] if all(name in r for r in rows)}
         self.parse = statistics.median(parses)
         self.print = statistics.median(prints)
         self.wall = statistics.median(walls)
@@ -126,14 +136,15 @@ class Bench:
         self.svt_opt = svt_opt
         self.runs = runs
 
-    def measure(self, design, pipeline=None, rows=(), threads=True):
-        cmd = [self.svt_opt, design, "-o", os.devnull, "-mlir-timing",
+    def measure(self, design, pipeline=None, rows=(), threads=True,
+                output=os.devnull):
+        cmd = [self.svt_opt, design, "-o", output, "-mlir-timing",
                "-mlir-timing-display=list", "-mlir-output-format=json"]
         if pipeline:
             cmd.append(f"--pass-pipeline={pipeline}")
         if not threads:
             cmd.append("--mlir-disable-threading")
-        times, parses, prints, walls, rss = [], [], [], [], []
+        times, parses, prints, walls, rss, allrows = [], [], [], [], [], []
         for _ in range(self.runs):
             code, err, peak, wall = run(cmd)
             if "is not implemented yet" in err:
@@ -149,7 +160,8 @@ class Bench:
             prints.append(found.get("Output", 0.0))
             walls.append(wall)
             rss.append(peak)
-        return Sample(times, parses, prints, walls, rss)
+            allrows.append(found)
+        return Sample(times, parses, prints, walls, rss, allrows)
 
 
 def mark(ok):
@@ -169,9 +181,16 @@ def main():
                         help="measure only this pass (repeatable)")
     parser.add_argument("--out", default=os.path.join(HERE, "results.md"),
                         help="where the table goes ('-' for nowhere)")
+    parser.add_argument("--env", action="append", default=[],
+                        metavar="NAME=VALUE",
+                        help="set for every svt-opt run, for example "
+                        "GLIBC_TUNABLES=glibc.malloc.tcache_count=65535")
     args = parser.parse_args()
     if args.runs < 3:
         parser.error("--runs must be at least 3")
+    for setting in args.env:
+        name, _, value = setting.partition("=")
+        ENV[name] = value
 
     bench = Bench(args.svt_opt, args.runs)
     cores = os.cpu_count() or 1
@@ -194,7 +213,8 @@ def main():
     emit(f"Machine: {cores} cores ({platform.machine()}), "
          f"{time.strftime('%Y-%m-%d')}. Designs from `bench/gen_design.py "
          f"--seed 1 --size {args.size}`; median of {args.runs} runs; times in "
-         "seconds as -mlir-timing reports them (wall).")
+         "seconds as -mlir-timing reports them (wall)."
+         + (f" Environment: `{' '.join(args.env)}`." if args.env else ""))
     emit("")
     emit("| design | modules | operations | parse | print "
          "| parse+print wall | peak RSS (MiB) |")
@@ -208,19 +228,26 @@ def main():
     emit("")
     emit("x parse: the pass time over the parse time of the same run. "
          "threads: the time with --mlir-disable-threading over the time with "
-         f"threads on {cores} cores. RSS: peak RSS of the run over "
-         "parse+print alone.")
+         f"threads on {cores} cores, for the whole nested pipeline and, in "
+         "parentheses, for the rows of the nested passes alone (without the "
+         "serial work of the pass manager around them). RSS: peak RSS of "
+         "the run over parse+print alone.")
     emit("")
     emit("| pass | t(N) | x parse (N) | t(10N) | x parse (10N) | t(10N)/t(N) "
          "| serial t(10N) | threads speedup (10N) | RSS (10N) |")
     emit("|---|---|---|---|---|---|---|---|---|")
     results = {}
     selected = [p for p in PASSES if not args.only or p[0] in args.only]
+    output_rss = None
     for label, pipeline, rows, nested in selected:
         print(f"[bench] {label}", file=sys.stderr)
+        output = os.devnull
+        if label == "full pipeline":
+            output = os.path.join(workdir, "pipeline-output-10N.mlir")
         try:
             small = bench.measure(designs["N"][0], pipeline, rows)
-            large = bench.measure(designs["10N"][0], pipeline, rows)
+            large = bench.measure(designs["10N"][0], pipeline, rows,
+                                  output=output)
             serial = (bench.measure(designs["10N"][0], pipeline, rows,
                                     threads=False) if nested else None)
         except NotBuilt:
@@ -228,12 +255,24 @@ def main():
             continue
         scaling = large.time / small.time if small.time > 0 else float("nan")
         speedup = serial.time / large.time if serial and large.time > 0 else None
+        inner = None
+        if serial:
+            threaded = sum(large.rows.get(r, 0.0) for r in nested)
+            alone = sum(serial.rows.get(r, 0.0) for r in nested)
+            inner = alone / threaded if threaded > 0 else None
         rss = large.rss / baseline["10N"].rss
-        results[label] = (small, large, scaling, speedup, rss)
+        results[label] = (small, large, scaling, speedup, rss, inner)
+        threads = ""
+        if speedup:
+            threads = f"{speedup:.2f}x" + (f" ({inner:.2f}x)" if inner else "")
         emit(f"| {label} | {small.time:.4f} | {small.ratio:.3f} "
              f"| {large.time:.4f} | {large.ratio:.3f} | {scaling:.2f} "
              f"| {f'{serial.time:.4f}' if serial else ''} "
-             f"| {f'{speedup:.2f}x' if speedup else ''} | {rss:.2f} |")
+             f"| {threads} | {rss:.2f} |")
+        if output != os.devnull:
+            # The pipeline's output is larger than its input: the peak RSS of
+            # parse+print of that output tells the share of the growth.
+            output_rss = bench.measure(output).rss
 
     emit("")
     emit("Targets (marked, not asserted):")
@@ -248,7 +287,7 @@ def main():
         emit(f"| every pass alone <= {PASS_RATIO}x parse | "
              f"{mark(value <= PASS_RATIO)} | {worst[0]}: {value:.3f}x |")
     if "full pipeline" in results:
-        small, large, _, _, rss = results["full pipeline"]
+        small, large = results["full pipeline"][:2]
         value = max(small.ratio, large.ratio)
         emit(f"| full pipeline <= {PIPELINE_RATIO}x parse | "
              f"{mark(value <= PIPELINE_RATIO)} | {value:.3f}x |")
@@ -259,14 +298,21 @@ def main():
     speedups = {k: v[3] for k, v in passes.items() if v[3] is not None}
     if speedups:
         worst = min(speedups.items(), key=lambda kv: kv[1])
+        inner = passes[worst[0]][5]
         note = "" if cores >= SPEEDUP_CORES else f" (only {cores} cores)"
         emit(f"| module-nested passes >= {SPEEDUP:g}x faster with threads "
              f"({cores} cores) | {mark(worst[1] >= SPEEDUP)}{note} "
-             f"| {worst[0]}: {worst[1]:.2f}x |")
+             f"| {worst[0]}: {worst[1]:.2f}x"
+             + (f" (pass rows {inner:.2f}x)" if inner else "") + " |")
     if "full pipeline" in results:
         rss = results["full pipeline"][4]
+        note = ""
+        if output_rss:
+            own = results["full pipeline"][1].rss / output_rss
+            note = (f"; {own:.2f}x parse+print of the pipeline's own output "
+                    f"({output_rss / 1024:.0f} MiB)")
         emit(f"| pipeline peak RSS <= {RSS_RATIO}x parse+print | "
-             f"{mark(rss <= RSS_RATIO)} | {rss:.2f}x |")
+             f"{mark(rss <= RSS_RATIO)} | {rss:.2f}x{note} |")
 
     text = "\n".join(lines) + "\n"
     sys.stdout.write(text)

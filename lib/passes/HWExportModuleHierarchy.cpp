@@ -70,11 +70,17 @@ void HWExportModuleHierarchyPass::printHierarchy(
     module = {};
   }
   if (module) {
+    auto [entry, inserted] = listedInstances.try_emplace(module.getOperation());
+    if (inserted)
+      for (Block &block : module.getBody())
+        for (hw::InstanceOp child : block.getOps<hw::InstanceOp>())
+          if (!child.getDoNotPrint())
+            entry->second.push_back(child);
+    // Copied: the recursion below may grow the map and move its entries.
+    SmallVector<hw::InstanceOp> children = entry->second;
     pathModules.insert(module.getOperation());
-    for (Block &block : module.getBody())
-      for (hw::InstanceOp child : block.getOps<hw::InstanceOp>())
-        if (!child.getDoNotPrint())
-          printHierarchy(child, symbolTable, json, symbols, id);
+    for (hw::InstanceOp child : children)
+      printHierarchy(child, symbolTable, json, symbols, id);
     pathModules.erase(module.getOperation());
   }
   json.arrayEnd();
@@ -110,6 +116,7 @@ void HWExportModuleHierarchyPass::runOnOperation() {
   namespaceCache.clear();
   pathModules.clear();
   reportedCycles.clear();
+  listedInstances.clear();
 
   ModuleOp design = getOperation();
   constexpr StringLiteral hierarchyAttr = "firrtl.moduleHierarchyFile";

@@ -67,6 +67,12 @@ private:
   /// The instances already reported as closing a cycle, so that a cycle met
   /// on several paths or in several files is reported once.
   llvm::SmallPtrSet<mlir::Operation *, 4> reportedCycles;
+
+  /// The instances that each module reached so far lists below itself (all
+  /// in its body not marked doNotPrint, in body order). A module met on many
+  /// instance paths has its body scanned once instead of once per path.
+  llvm::DenseMap<mlir::Operation *, llvm::SmallVector<trelvo::hw::InstanceOp>>
+      listedInstances;
 };
 
 #endif // SVTRANSFORMS_PASSES_HWEXPORTMODULEHIERARCHY_H

@@ -77,6 +77,7 @@ template <typename OpTy> static ModulePortInfo buildPortList(OpTy op) {
       std::min({names.size(), types.size(), dirs.size(), locs.size()});
   if (attrs)
     numPorts = std::min<size_t>(numPorts, attrs.size());
+  ports.reserve(numPorts);
   size_t numInputs = 0, numOutputs = 0;
   for (size_t i = 0; i != numPorts; ++i) {
     PortInfo port;
@@ -474,12 +475,17 @@ LogicalResult HWModuleOp::verify() {
   if (failed(verifyPortAttrs(*this)))
     return failure();
   Block *body = getBodyBlock();
-  SmallVector<PortInfo> inputs = getPortList().getInputs();
-  if (body->getNumArguments() != inputs.size())
+  // Every module, and its terminator, is verified after every pass: the
+  // port list is read once, without copies.
+  ModulePortInfo ports = getPortList();
+  size_t numInputs = ports.sizeInputs();
+  if (body->getNumArguments() != numInputs)
     return emitOpError("has ")
-           << body->getNumArguments() << " block arguments but "
-           << inputs.size() << " input and inout ports";
-  for (const PortInfo &port : inputs) {
+           << body->getNumArguments() << " block arguments but " << numInputs
+           << " input and inout ports";
+  for (const PortInfo &port : ports) {
+    if (port.isOutput())
+      continue;
     Type argType = body->getArgument(port.argNum).getType();
     if (argType != getArgType(port))
       return emitOpError("block argument ")
@@ -881,16 +887,21 @@ LogicalResult InstanceOp::verifySymbolUses(SymbolTableCollection &symbolTable) {
 
 LogicalResult OutputOp::verify() {
   auto module = cast<HWModuleOp>((*this)->getParentOp());
-  SmallVector<PortInfo> outputs = module.getPortList().getOutputs();
-  if (outputs.size() != getNumOperands())
+  ModulePortInfo ports = module.getPortList();
+  size_t numOutputs = ports.sizeOutputs();
+  if (numOutputs != getNumOperands())
     return emitOpError("returns ")
            << getNumOperands() << " values but module '@" << module.getSymName()
-           << "' has " << outputs.size() << " output ports";
-  for (auto [port, value] : llvm::zip(outputs, getOutputs()))
+           << "' has " << numOutputs << " output ports";
+  for (const PortInfo &port : ports) {
+    if (!port.isOutput())
+      continue;
+    Value value = getOperand(port.argNum);
     if (value.getType() != port.type)
       return emitOpError("returns ")
              << value.getType() << " for output '" << port.getName()
              << "' of type " << port.type;
+  }
   return success();
 }
 

@@ -70,6 +70,9 @@ public:
   /// Appends a port; its `argNum` is left as given.
   void push_back(const PortInfo &port) { ports.push_back(port); }
 
+  /// Makes room for `numPorts` ports without reallocating.
+  void reserve(size_t numPorts) { ports.reserve(numPorts); }
+
   /// The input and inout ports, in block-argument order.
   llvm::SmallVector<PortInfo> getInputs() const {
     llvm::SmallVector<PortInfo> result;
