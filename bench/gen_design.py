@@ -737,6 +737,9 @@ class StressGenerator:
         # clocked assertions: arrays then appear only in the shapes that
         # hw-legalize-modules lowers, so that its rewrites run to the end.
         self.legal = False
+        # Set for designs without any sv operation, in which a pass that
+        # creates the first ones must have loaded the dialect itself.
+        self.pure = False
 
     # -- choices --------------------------------------------------------------
 
@@ -753,12 +756,17 @@ class StressGenerator:
 
     def rand_type(self, depth=0):
         r = self.rng.random()
+        if self.pure and (0.72 <= r < 0.77 or r >= 0.92):
+            r = 0  # neither unpacked arrays nor aliases: no value without sv
         if depth >= 2 or r < 0.55:
+            if self.pure:
+                return IntT(max(1, self.width()))
             return IntT(self.width())
         if r < 0.72:
             if self.legal:
                 return IntT(self.width())
-            count = self.pick([1, 2, 3, 4, 5, 7, 8, 9] * 8 + [0, 16, 33])
+            count = self.pick([1, 2, 3, 4, 5, 7, 8, 9] * 8 +
+                              ([16, 33] if self.pure else [0, 16, 33]))
             return SType("array", count=count, elem=self.rand_type(depth + 1))
         if r < 0.77:
             count = self.pick([1, 2, 3, 5])
@@ -866,6 +874,8 @@ class StressGenerator:
                     options += ["inject", "mux", "read"]
         else:
             options += ["read", "mux"] if depth > 0 else []
+        if self.pure:
+            options = [o for o in options if o not in ("x", "read")]
         while True:
             kind = self.pick(options)
             name = self.try_make(m, scope, ty, c, kind, depth - 1)
@@ -1067,6 +1077,8 @@ class StressGenerator:
 
     def graph_stmt(self, m, scope, budget, nest):
         r = self.rng.random()
+        if self.pure:
+            r = 1.0
         if r < 0.14:
             ty = self.rand_type()
             wire = self.declare_wire(m, scope, ty)
@@ -1275,7 +1287,7 @@ class StressGenerator:
             m.inputs.append(("clk", I1))
         for _ in range(self.rng.randint(0, 3)):
             m.outputs.append((f"o{len(m.outputs)}", self.rand_type()))
-        if self.chance(0.35):
+        if self.chance(0.35) and not self.pure:
             for _ in range(self.rng.randint(1, 2)):
                 m.inouts.append((next(names), self.rand_type(1)))
             if self.chance(0.04):
@@ -1375,15 +1387,17 @@ class StressGenerator:
             opts.append("notAnOption")
         attrs = []
         self.legal = bool(opts) and self.chance(0.6)
+        self.pure = self.chance(0.06)
         if opts or self.chance(0.1):
             attrs.append(f"hw.loweringOptions = \"{', '.join(opts) if self.chance(0.2) else ','.join(opts)}\"")
         out.append(f"module attributes {{{', '.join(attrs)}}} {{" if attrs else "module {")
 
         for macro in self.MACROS:
-            if self.chance(0.45):
+            if self.chance(0.45) and not self.pure:
                 self.declared_macros.append(macro)
         top_lines = []
-        if "SYNTHESIS" not in self.declared_macros and self.chance(0.1):
+        if ("SYNTHESIS" not in self.declared_macros and not self.pure and
+                self.chance(0.1)):
             # The masking pass looks its macro up by Verilog name.
             top_lines.append('sv.macro.decl @SYN_MACRO ("SYNTHESIS")')
         for macro in self.declared_macros:
@@ -1478,7 +1492,7 @@ class StressGenerator:
             top_lines.append(f"hw.module.generated {sym(g.name)}, {schema}({', '.join(g.port_text(False))}){at}")
 
         blocks = [[line] for line in top_lines] + module_blocks
-        if self.chance(0.25):
+        if self.chance(0.25) and not self.pure:
             fsym = " sym @extra" if self.chance(0.5) else ""
             blocks.append([f"emit.file \"extra.txt\"{fsym} {{",
                            f"  sv.verbatim \"// {{{{0}}}}\" {{symbols = [{sym(self.module_names[0])}]}}",

@@ -52,7 +52,7 @@ const std::vector<CatalogueEntry> &catalogue() {
       {[] { return createHWLegalizeModules(); }, "HWLegalizeModules",
        "hw-legalize-modules",
        "Eliminate features marked unsupported in LoweringOptions", "hw.module",
-       {}, "hw-legalize-modules"},
+       {"sv"}, "hw-legalize-modules"},
       {[] { return createPrettifyVerilog(); }, "PrettifyVerilog",
        "prettify-verilog",
        "Transformations to improve quality of ExportVerilog output",

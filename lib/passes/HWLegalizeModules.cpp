@@ -66,8 +66,11 @@ private:
   /// an identical attribute means the options need not be parsed again.
   StringAttr optionsAttr;
 
-  /// The problems the parser found in `optionsAttr`'s text, until they are
-  /// reported.
+  /// The options attribute last seen when it was not a string, or null.
+  Attribute optionsNotText;
+
+  /// The problems the parser found in `optionsAttr`'s text, or the report of
+  /// `optionsNotText`, until they are reported.
   SmallVector<std::string, 1> optionsProblems;
 
   /// The operation the traversal of the current block visits next. Kept as a
@@ -439,21 +442,35 @@ void HWLegalizeModulesPass::processPostOrder(Block &block) {
 void HWLegalizeModulesPass::runOnOperation() {
   thisHWModule = getOperation();
 
+  // The options attribute, and the attribute under that name when it is not
+  // a string: it gives the default options, but is reported.
   StringAttr attr;
+  Attribute notText;
   Block *parentBlock = thisHWModule->getBlock();
   if (parentBlock)
-    if (auto topModule = dyn_cast<ModuleOp>(parentBlock->getParentOp()))
+    if (auto topModule = dyn_cast<ModuleOp>(parentBlock->getParentOp())) {
       attr = LoweringOptions::getAttributeFrom(topModule);
+      if (!attr)
+        notText = topModule->getAttr(LoweringOptions::attributeName);
+    }
 
-  if (attr != optionsAttr) {
+  if (attr != optionsAttr || notText != optionsNotText) {
     optionsProblems.clear();
-    if (attr)
+    if (attr) {
       options = LoweringOptions(attr.getValue(), [&](const Twine &message) {
         optionsProblems.push_back(message.str());
       });
-    else
+    } else {
       options = LoweringOptions();
+      if (notText) {
+        std::string &message = optionsProblems.emplace_back();
+        llvm::raw_string_ostream(message)
+            << "'" << LoweringOptions::attributeName
+            << "' must be a string attribute, but got " << notText;
+      }
+    }
     optionsAttr = attr;
+    optionsNotText = notText;
   }
 
   // The problems of a newly parsed text are reported once, by the run on the

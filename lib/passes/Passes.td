@@ -80,6 +80,9 @@ def HWLegalizeModules : Pass<"hw-legalize-modules", "trelvo::hw::HWModuleOp"> {
     Statistic<"numAssertionsMoved", "assertions-moved",
               "Number of clocked assertions moved into always blocks">,
   ];
+  // The lowerings create sv operations (registers, always_comb, casez), also
+  // in designs that hold none yet and so have not loaded the dialect.
+  let dependentDialects = ["trelvo::sv::SVDialect"];
 }
 
 def PrettifyVerilog : Pass<"prettify-verilog", "trelvo::hw::HWModuleOp"> {

@@ -14,6 +14,7 @@
 #include "mlir/IR/BuiltinTypes.h"
 #include "mlir/IR/OpImplementation.h"
 #include "llvm/ADT/STLExtras.h"
+#include "llvm/ADT/ScopeExit.h"
 #include "llvm/ADT/SmallString.h"
 #include "llvm/ADT/StringSet.h"
 #include "llvm/Support/MathExtras.h"
@@ -59,8 +60,20 @@ static void buildBody(OpBuilder &builder, Region *region,
     bodyCtor();
 }
 
+/// The deepest nesting of bodies the parser accepts. Parsing recurses a few
+/// frames per level, and some thousands of levels exhaust the stack; designs
+/// nest a few dozen levels at most.
+static constexpr unsigned maxBodyNesting = 256;
+
 /// Parses a body; `{}` gives a region with one empty block.
 static ParseResult parseBody(OpAsmParser &parser, Region &region) {
+  static thread_local unsigned nesting = 0;
+  if (nesting >= maxBodyNesting)
+    return parser.emitError(parser.getCurrentLocation())
+           << "bodies nested more than " << maxBodyNesting
+           << " levels deep are not supported";
+  ++nesting;
+  llvm::scope_exit leave([] { --nesting; });
   if (parser.parseRegion(region, /*arguments=*/{}))
     return failure();
   if (region.empty())

@@ -1,0 +1,3 @@
+#!/bin/sh
+# A generator that fails.
+exit 3

@@ -1,0 +1,3 @@
+#!/bin/sh
+# A generator that dies by a signal.
+kill -SEGV $$
