@@ -1311,7 +1311,9 @@ class StressGenerator:
             if same and self.chance(0.7):
                 target = self.pick(same)
             else:
-                target = self.declare_wire(m, scope, t)
+                # Wires stand in graph regions only.
+                target = self.declare_wire(
+                    m, scope.root() if scope.procedural else scope, t)
             args.append(f"{key(n)}: {target} : !hw.inout<{t.text}>")
         results = [(m.fresh("o"), t) for _, t in child.outputs]
         name = f"u{index}"
@@ -1360,7 +1362,12 @@ class StressGenerator:
         for item in order:
             if isinstance(item, tuple):
                 child = m.children[item[1]]
-                if self.chance(0.1) and self.declared_macros:
+                if self.chance(0.03) and not self.pure:
+                    # An instance among procedural statements.
+                    body = self.region(m, scope, True,
+                                       lambda inner: self.instance(m, inner, child, item[1]))
+                    scope.lines += ["sv.initial {"] + body + ["}"]
+                elif self.chance(0.1) and self.declared_macros:
                     # An instance inside conditional compilation.
                     head = f"sv.ifdef @{self.macro()} {{"
                     body = self.region(m, scope, False,
@@ -1494,7 +1501,8 @@ class StressGenerator:
         blocks = [[line] for line in top_lines] + module_blocks
         if self.chance(0.25) and not self.pure:
             fsym = " sym @extra" if self.chance(0.5) else ""
-            blocks.append([f"emit.file \"extra.txt\"{fsym} {{",
+            fname = self.pick(["extra.txt", "extra.txt", "hier.json"])
+            blocks.append([f"emit.file \"{fname}\"{fsym} {{",
                            f"  sv.verbatim \"// {{{{0}}}}\" {{symbols = [{sym(self.module_names[0])}]}}",
                            "}"])
 

@@ -40,7 +40,8 @@ static void registerSVTransformsPasses() {
 static mlir::LogicalResult run(int argc, char **argv, llvm::StringRef input,
                                llvm::StringRef output,
                                mlir::DialectRegistry &registry) {
-  if (input == "-" || output == "-" || !llvm::sys::fs::equivalent(input, output))
+  if (input == "-" || output == "-" ||
+      !llvm::sys::fs::equivalent(input, output))
     return mlir::MlirOptMain(argc, argv, input, output, registry);
 
   llvm::SmallString<128> temporary;

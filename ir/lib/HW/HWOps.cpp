@@ -159,9 +159,8 @@ template <typename OpTy> static LogicalResult verifyPortAttrs(OpTy op) {
     // unknown values, inout ports turn into plain ones): only hardware values
     // can be all of those.
     if (!isHWValueType(type))
-      return op.emitOpError("port '")
-             << name << "' has type " << type
-             << ", which is not a hardware value type";
+      return op.emitOpError("port '") << name << "' has type " << type
+                                      << ", which is not a hardware value type";
     if (!isa<LocationAttr>(op.getPortLocs()[i]))
       return op.emitOpError("port locations must be locations");
   }
