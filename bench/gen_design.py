@@ -413,13 +413,15 @@ class DesignGenerator:
             v = getattr(self, self.GROUPS[g % len(self.GROUPS)])(b, v, m)
         out = v
         for i, (child, dnp) in enumerate(m.children):
+            # The child drives its inout port (itself or through its own
+            # first child): the parent's port for the first child, a wire
+            # that the parent reads for the others.
+            wire = None
             if i == 0 and m.has_bus:
                 bus = "%bus"
             else:
-                bus = b.fresh("w")
+                bus = wire = b.fresh("w")
                 b.op(f"{bus} = sv.wire : !hw.inout<i8>")
-                if i % 2 == 1:
-                    b.op(f"sv.assign {bus}, {out} : i8")
             params = "<DEPTH: i32 = 8>" if child.param else ""
             res = b.fresh("o")
             attr = " {doNotPrint}" if dnp else ""
@@ -428,7 +430,11 @@ class DesignGenerator:
                  f"sel: %sel : i8, bus: {bus} : !hw.inout<i8>) -> (dout: i8)"
                  f"{attr}")
             mixed = b.fresh("x")
-            b.op(f"{mixed} = comb.xor {res}, {v} : i8")
+            if wire:
+                driven = self.read(b, wire)
+                b.op(f"{mixed} = comb.xor {res}, {v}, {driven} : i8")
+            else:
+                b.op(f"{mixed} = comb.xor {res}, {v} : i8")
             out = mixed
         for i, ext in enumerate(m.externs):
             res = b.fresh("o")

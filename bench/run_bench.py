@@ -113,7 +113,8 @@ def timing_rows(text):
         rows = json.loads(text[start:text.rindex("]") + 1])
     except ValueError:
         return {}
-    return {row["name"]: row["wall"]["duration"] for row in rows if "name" in row}
+    return {row["name"]: row["wall"]["duration"]
+            for row in rows if "name" in row}
 
 
 class Sample:
@@ -192,6 +193,7 @@ def main():
         name, _, value = setting.partition("=")
         ENV[name] = value
 
+    load_start = os.getloadavg()
     bench = Bench(args.svt_opt, args.runs)
     cores = os.cpu_count() or 1
     workdir = tempfile.mkdtemp(prefix="svt-bench-")
@@ -254,7 +256,9 @@ def main():
             emit(f"| {label} | not built | | | | | | | |")
             continue
         scaling = large.time / small.time if small.time > 0 else float("nan")
-        speedup = serial.time / large.time if serial and large.time > 0 else None
+        speedup = None
+        if serial and large.time > 0:
+            speedup = serial.time / large.time
         inner = None
         if serial:
             threaded = sum(large.rows.get(r, 0.0) for r in nested)
@@ -294,7 +298,8 @@ def main():
     if results:
         worst = max(results.items(), key=lambda kv: kv[1][2])
         emit(f"| t(10N)/t(N) <= {SCALING:g} for every pass | "
-             f"{mark(worst[1][2] <= SCALING)} | {worst[0]}: {worst[1][2]:.2f} |")
+             f"{mark(worst[1][2] <= SCALING)} "
+             f"| {worst[0]}: {worst[1][2]:.2f} |")
     speedups = {k: v[3] for k, v in passes.items() if v[3] is not None}
     if speedups:
         worst = min(speedups.items(), key=lambda kv: kv[1])
@@ -314,6 +319,11 @@ def main():
         emit(f"| pipeline peak RSS <= {RSS_RATIO}x parse+print | "
              f"{mark(rss <= RSS_RATIO)} | {rss:.2f}x{note} |")
 
+    load = os.getloadavg()
+    emit("")
+    emit(f"Load average of the machine at the start of the run: "
+         f"{load_start[0]:.1f}; at the end: {load[0]:.1f} (other work "
+         "running beside it slows the thread speedups most).")
     text = "\n".join(lines) + "\n"
     sys.stdout.write(text)
     if args.out != "-":
