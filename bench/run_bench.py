@@ -20,7 +20,8 @@ the verifier run that follows it. For the passes nested on hw.module it is
 the row of the whole nested pipeline ("Pipeline Collection"), which also
 covers dispatching the modules to the threads. The time of the full pipeline
 is the sum of its top-level rows. Every figure is the median of --runs runs
-(ratios are taken per run, then the median). Nothing here asserts a figure;
+(of three times as many for the small design, whose short runs vary more;
+ratios are taken per run, then the median). Nothing here asserts a figure;
 the targets are only marked.
 
   run_bench.py --svt-opt build/bin/svt-opt [--modules 270] [--runs 3]
@@ -138,7 +139,7 @@ class Bench:
         self.runs = runs
 
     def measure(self, design, pipeline=None, rows=(), threads=True,
-                output=os.devnull):
+                output=os.devnull, runs=None):
         cmd = [self.svt_opt, design, "-o", output, "-mlir-timing",
                "-mlir-timing-display=list", "-mlir-output-format=json"]
         if pipeline:
@@ -146,7 +147,7 @@ class Bench:
         if not threads:
             cmd.append("--mlir-disable-threading")
         times, parses, prints, walls, rss, allrows = [], [], [], [], [], []
-        for _ in range(self.runs):
+        for _ in range(runs or self.runs):
             code, err, peak, wall = run(cmd)
             if "is not implemented yet" in err:
                 raise NotBuilt()
@@ -214,7 +215,8 @@ def main():
     emit = lines.append
     emit(f"Machine: {cores} cores ({platform.machine()}), "
          f"{time.strftime('%Y-%m-%d')}. Designs from `bench/gen_design.py "
-         f"--seed 1 --size {args.size}`; median of {args.runs} runs; times in "
+         f"--seed 1 --size {args.size}`; median of {args.runs} runs (N: "
+         f"{3 * args.runs}); times in "
          "seconds as -mlir-timing reports them (wall)."
          + (f" Environment: `{' '.join(args.env)}`." if args.env else ""))
     emit("")
@@ -223,7 +225,8 @@ def main():
     emit("|---|---|---|---|---|---|---|")
     baseline = {}
     for label, (path, modules, ops) in designs.items():
-        base = bench.measure(path)
+        base = bench.measure(path,
+                             runs=3 * args.runs if label == "N" else None)
         baseline[label] = base
         emit(f"| {label} | {modules} | {ops} | {base.parse:.3f} "
              f"| {base.print:.3f} | {base.wall:.3f} | {base.rss / 1024:.0f} |")
@@ -247,7 +250,10 @@ def main():
         if label == "full pipeline":
             output = os.path.join(workdir, "pipeline-output-10N.mlir")
         try:
-            small = bench.measure(designs["N"][0], pipeline, rows)
+            # The small design's runs are short and noisier; they are cheap,
+            # so they are repeated three times as often.
+            small = bench.measure(designs["N"][0], pipeline, rows,
+                                  runs=3 * args.runs)
             large = bench.measure(designs["10N"][0], pipeline, rows,
                                   output=output)
             serial = (bench.measure(designs["10N"][0], pipeline, rows,
