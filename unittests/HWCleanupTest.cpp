@@ -8,8 +8,8 @@
 //===----------------------------------------------------------------------===//
 
 #include "SVTransforms/Passes.h"
-#include "ir/Dialects.h"
-#include "ir/HW/HWOps.h"
+#include "SVTransforms/ir/Dialects.h"
+#include "SVTransforms/ir/HW/HWOps.h"
 
 #include "mlir/IR/BuiltinOps.h"
 #include "mlir/IR/DialectRegistry.h"

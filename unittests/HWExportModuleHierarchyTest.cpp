@@ -9,11 +9,11 @@
 //===----------------------------------------------------------------------===//
 
 #include "SVTransforms/Passes.h"
-#include "ir/Dialects.h"
-#include "ir/Emit/EmitOps.h"
-#include "ir/HW/HWAttributes.h"
-#include "ir/HW/HWOps.h"
-#include "ir/SV/SVOps.h"
+#include "SVTransforms/ir/Dialects.h"
+#include "SVTransforms/ir/Emit/EmitOps.h"
+#include "SVTransforms/ir/HW/HWAttributes.h"
+#include "SVTransforms/ir/HW/HWOps.h"
+#include "SVTransforms/ir/SV/SVOps.h"
 
 #include "mlir/IR/Builders.h"
 #include "mlir/IR/BuiltinOps.h"

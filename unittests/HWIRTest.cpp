@@ -8,9 +8,9 @@
 //
 //===----------------------------------------------------------------------===//
 
-#include "ir/Dialects.h"
-#include "ir/HW/HWOps.h"
-#include "ir/HW/InnerSymbolTable.h"
+#include "SVTransforms/ir/Dialects.h"
+#include "SVTransforms/ir/HW/HWOps.h"
+#include "SVTransforms/ir/HW/InnerSymbolTable.h"
 
 #include "mlir/IR/Builders.h"
 #include "mlir/IR/BuiltinOps.h"

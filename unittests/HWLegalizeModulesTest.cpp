@@ -8,8 +8,8 @@
 //===----------------------------------------------------------------------===//
 
 #include "SVTransforms/Passes.h"
-#include "ir/Dialects.h"
-#include "ir/HW/HWTypes.h"
+#include "SVTransforms/ir/Dialects.h"
+#include "SVTransforms/ir/HW/HWTypes.h"
 
 #include "mlir/IR/BuiltinOps.h"
 #include "mlir/IR/Diagnostics.h"

@@ -6,10 +6,10 @@
 //
 //===----------------------------------------------------------------------===//
 
-#include "ir/Comb/CombOps.h"
-#include "ir/Dialects.h"
-#include "ir/Emit/EmitOps.h"
-#include "ir/HW/HWOps.h"
+#include "SVTransforms/ir/Comb/CombOps.h"
+#include "SVTransforms/ir/Dialects.h"
+#include "SVTransforms/ir/Emit/EmitOps.h"
+#include "SVTransforms/ir/HW/HWOps.h"
 
 #include "mlir/IR/Builders.h"
 #include "mlir/IR/BuiltinOps.h"

@@ -7,10 +7,10 @@
 //
 //===----------------------------------------------------------------------===//
 
-#include "ir/HW/InstanceGraph.h"
-#include "ir/Dialects.h"
-#include "ir/HW/HWOps.h"
-#include "ir/Support/InstanceGraph.h"
+#include "SVTransforms/ir/HW/InstanceGraph.h"
+#include "SVTransforms/ir/Dialects.h"
+#include "SVTransforms/ir/HW/HWOps.h"
+#include "SVTransforms/ir/Support/InstanceGraph.h"
 
 #include "mlir/IR/Builders.h"
 #include "mlir/IR/BuiltinOps.h"

@@ -7,8 +7,8 @@
 //
 //===----------------------------------------------------------------------===//
 
-#include "support/Namespace.h"
-#include "ir/Dialects.h"
+#include "SVTransforms/ir/Support/Namespace.h"
+#include "SVTransforms/ir/Dialects.h"
 
 #include "mlir/IR/BuiltinOps.h"
 #include "mlir/IR/MLIRContext.h"

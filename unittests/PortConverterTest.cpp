@@ -10,10 +10,10 @@
 //
 //===----------------------------------------------------------------------===//
 
-#include "ir/Support/PortConverter.h"
-#include "ir/Dialects.h"
-#include "ir/HW/HWOps.h"
-#include "ir/HW/InstanceGraph.h"
+#include "SVTransforms/ir/Support/PortConverter.h"
+#include "SVTransforms/ir/Dialects.h"
+#include "SVTransforms/ir/HW/HWOps.h"
+#include "SVTransforms/ir/HW/InstanceGraph.h"
 
 #include "mlir/IR/BuiltinOps.h"
 #include "mlir/IR/Diagnostics.h"

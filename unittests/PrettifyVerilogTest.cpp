@@ -8,10 +8,10 @@
 //===----------------------------------------------------------------------===//
 
 #include "SVTransforms/Passes.h"
-#include "ir/Dialects.h"
-#include "ir/HW/HWOps.h"
-#include "ir/SV/SVOps.h"
-#include "ir/SV/SVTraits.h"
+#include "SVTransforms/ir/Dialects.h"
+#include "SVTransforms/ir/HW/HWOps.h"
+#include "SVTransforms/ir/SV/SVOps.h"
+#include "SVTransforms/ir/SV/SVTraits.h"
 
 #include "mlir/IR/BuiltinOps.h"
 #include "mlir/IR/Dialect.h"

@@ -6,9 +6,9 @@
 //
 //===----------------------------------------------------------------------===//
 
-#include "ir/Dialects.h"
-#include "ir/HW/HWTypes.h"
-#include "ir/SV/SVOps.h"
+#include "SVTransforms/ir/Dialects.h"
+#include "SVTransforms/ir/HW/HWTypes.h"
+#include "SVTransforms/ir/SV/SVOps.h"
 
 #include "mlir/IR/Builders.h"
 #include "mlir/IR/BuiltinOps.h"

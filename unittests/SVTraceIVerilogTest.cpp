@@ -7,7 +7,7 @@
 //===----------------------------------------------------------------------===//
 
 #include "SVTransforms/Passes.h"
-#include "ir/Dialects.h"
+#include "SVTransforms/ir/Dialects.h"
 
 #include "mlir/IR/BuiltinOps.h"
 #include "mlir/IR/DialectRegistry.h"

@@ -13,7 +13,7 @@
 
 #include "SVTransforms/Passes.h"
 
-#include "ir/HW/HWOps.h"
+#include "SVTransforms/ir/HW/HWOps.h"
 
 #include "mlir/IR/AttrTypeSubElements.h"
 #include "mlir/IR/Builders.h"

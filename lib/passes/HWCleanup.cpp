@@ -15,8 +15,8 @@
 
 #include "SVTransforms/Passes.h"
 
-#include "ir/HW/HWOps.h"
-#include "ir/SV/SVOps.h"
+#include "SVTransforms/ir/HW/HWOps.h"
+#include "SVTransforms/ir/SV/SVOps.h"
 
 #include "mlir/IR/OperationSupport.h"
 #include "mlir/Interfaces/SideEffectInterfaces.h"

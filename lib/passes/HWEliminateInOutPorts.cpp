@@ -15,12 +15,12 @@
 
 #include "SVTransforms/Passes.h"
 
-#include "ir/HW/HWOps.h"
-#include "ir/HW/InstanceGraph.h"
-#include "ir/SV/SVDialect.h"
-#include "ir/SV/SVOps.h"
-#include "ir/SV/SVTraits.h"
-#include "ir/Support/PortConverter.h"
+#include "SVTransforms/ir/HW/HWOps.h"
+#include "SVTransforms/ir/HW/InstanceGraph.h"
+#include "SVTransforms/ir/SV/SVDialect.h"
+#include "SVTransforms/ir/SV/SVOps.h"
+#include "SVTransforms/ir/SV/SVTraits.h"
+#include "SVTransforms/ir/Support/PortConverter.h"
 
 #include "llvm/ADT/PostOrderIterator.h"
 #include "llvm/ADT/SmallPtrSet.h"

@@ -13,8 +13,8 @@
 
 #include "HWExportModuleHierarchy.h"
 
-#include "ir/HW/HWAttributes.h"
-#include "ir/SV/SVOps.h"
+#include "SVTransforms/ir/HW/HWAttributes.h"
+#include "SVTransforms/ir/SV/SVOps.h"
 
 #include "mlir/IR/Builders.h"
 #include "mlir/IR/BuiltinAttributes.h"

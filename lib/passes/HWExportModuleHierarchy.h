@@ -9,11 +9,11 @@
 #define SVTRANSFORMS_PASSES_HWEXPORTMODULEHIERARCHY_H
 
 #include "SVTransforms/Passes.h"
-#include "support/Namespace.h"
+#include "SVTransforms/ir/Support/Namespace.h"
 
-#include "ir/Emit/EmitOps.h"
-#include "ir/HW/HWOps.h"
-#include "ir/SV/SVDialect.h"
+#include "SVTransforms/ir/Emit/EmitOps.h"
+#include "SVTransforms/ir/HW/HWOps.h"
+#include "SVTransforms/ir/SV/SVDialect.h"
 
 #include "mlir/IR/SymbolTable.h"
 #include "llvm/ADT/DenseMap.h"

@@ -12,9 +12,9 @@
 
 #include "SVTransforms/Passes.h"
 
-#include "ir/HW/HWOps.h"
-#include "ir/SV/SVDialect.h"
-#include "ir/SV/SVOps.h"
+#include "SVTransforms/ir/HW/HWOps.h"
+#include "SVTransforms/ir/SV/SVDialect.h"
+#include "SVTransforms/ir/SV/SVOps.h"
 
 namespace trelvo::sv {
 #define GEN_PASS_DEF_HWSTUBEXTERNALMODULES

@@ -15,11 +15,11 @@
 
 #include "SVTransforms/Passes.h"
 
-#include "ir/Comb/CombOps.h"
-#include "ir/HW/HWOps.h"
-#include "ir/SV/SVDialect.h"
-#include "ir/SV/SVOps.h"
-#include "ir/Support/LoweringOptions.h"
+#include "SVTransforms/ir/Comb/CombOps.h"
+#include "SVTransforms/ir/HW/HWOps.h"
+#include "SVTransforms/ir/SV/SVDialect.h"
+#include "SVTransforms/ir/SV/SVOps.h"
+#include "SVTransforms/ir/Support/LoweringOptions.h"
 
 #include "mlir/IR/Builders.h"
 #include "mlir/IR/BuiltinOps.h"

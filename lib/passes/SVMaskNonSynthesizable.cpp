@@ -12,11 +12,11 @@
 //===----------------------------------------------------------------------===//
 
 #include "SVTransforms/Passes.h"
-#include "support/Namespace.h"
+#include "SVTransforms/ir/Support/Namespace.h"
 
-#include "ir/HW/HWOps.h"
-#include "ir/SV/SVDialect.h"
-#include "ir/SV/SVOps.h"
+#include "SVTransforms/ir/HW/HWOps.h"
+#include "SVTransforms/ir/SV/SVDialect.h"
+#include "SVTransforms/ir/SV/SVOps.h"
 
 #include "mlir/IR/Builders.h"
 #include "llvm/ADT/STLExtras.h"

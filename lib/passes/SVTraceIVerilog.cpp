@@ -12,9 +12,9 @@
 
 #include "SVTransforms/Passes.h"
 
-#include "ir/HW/HWOps.h"
-#include "ir/HW/InstanceGraph.h"
-#include "ir/SV/SVOps.h"
+#include "SVTransforms/ir/HW/HWOps.h"
+#include "SVTransforms/ir/HW/InstanceGraph.h"
+#include "SVTransforms/ir/SV/SVOps.h"
 
 #include "mlir/IR/Builders.h"
 #include "mlir/IR/BuiltinOps.h"

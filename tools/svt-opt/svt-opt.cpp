@@ -8,7 +8,7 @@
 //===----------------------------------------------------------------------===//
 
 #include "SVTransforms/Passes.h"
-#include "ir/Dialects.h"
+#include "SVTransforms/ir/Dialects.h"
 
 #include "mlir/IR/DialectRegistry.h"
 #include "mlir/Pass/PassRegistry.h"

@@ -7,18 +7,18 @@
 //
 //===----------------------------------------------------------------------===//
 
-#include "ir/Comb/CombOps.h"
+#include "SVTransforms/ir/Comb/CombOps.h"
 
 using namespace mlir;
 using namespace trelvo::comb;
 
-#include "ir/Comb/CombDialect.cpp.inc"
-#include "ir/Comb/CombEnums.cpp.inc"
+#include "SVTransforms/ir/Comb/CombDialect.cpp.inc"
+#include "SVTransforms/ir/Comb/CombEnums.cpp.inc"
 
 void CombDialect::initialize() {
   addOperations<
 #define GET_OP_LIST
-#include "ir/Comb/CombOps.cpp.inc"
+#include "SVTransforms/ir/Comb/CombOps.cpp.inc"
       >();
 }
 
@@ -83,4 +83,4 @@ LogicalResult ExtractOp::verify() {
 }
 
 #define GET_OP_CLASSES
-#include "ir/Comb/CombOps.cpp.inc"
+#include "SVTransforms/ir/Comb/CombOps.cpp.inc"

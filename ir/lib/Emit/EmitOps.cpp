@@ -5,17 +5,17 @@
 //
 //===----------------------------------------------------------------------===//
 
-#include "ir/Emit/EmitOps.h"
+#include "SVTransforms/ir/Emit/EmitOps.h"
 
 using namespace mlir;
 using namespace trelvo::emit;
 
-#include "ir/Emit/EmitDialect.cpp.inc"
+#include "SVTransforms/ir/Emit/EmitDialect.cpp.inc"
 
 void EmitDialect::initialize() {
   addOperations<
 #define GET_OP_LIST
-#include "ir/Emit/EmitOps.cpp.inc"
+#include "SVTransforms/ir/Emit/EmitOps.cpp.inc"
       >();
 }
 
@@ -59,4 +59,4 @@ bool FileOp::isOptionalSymbol() { return true; }
 RegionKind FileOp::getRegionKind(unsigned index) { return RegionKind::Graph; }
 
 #define GET_OP_CLASSES
-#include "ir/Emit/EmitOps.cpp.inc"
+#include "SVTransforms/ir/Emit/EmitOps.cpp.inc"

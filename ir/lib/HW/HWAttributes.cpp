@@ -6,8 +6,8 @@
 //
 //===----------------------------------------------------------------------===//
 
-#include "ir/HW/HWAttributes.h"
-#include "ir/HW/HWDialect.h"
+#include "SVTransforms/ir/HW/HWAttributes.h"
+#include "SVTransforms/ir/HW/HWDialect.h"
 
 #include "mlir/IR/Builders.h"
 #include "mlir/IR/DialectImplementation.h"
@@ -17,12 +17,12 @@ using namespace mlir;
 using namespace trelvo::hw;
 
 #define GET_ATTRDEF_CLASSES
-#include "ir/HW/HWAttributes.cpp.inc"
+#include "SVTransforms/ir/HW/HWAttributes.cpp.inc"
 
 void HWDialect::registerAttributes() {
   addAttributes<
 #define GET_ATTRDEF_LIST
-#include "ir/HW/HWAttributes.cpp.inc"
+#include "SVTransforms/ir/HW/HWAttributes.cpp.inc"
       >();
 }
 

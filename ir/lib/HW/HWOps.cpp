@@ -7,8 +7,8 @@
 //
 //===----------------------------------------------------------------------===//
 
-#include "ir/HW/HWOps.h"
-#include "ir/HW/InnerSymbolTable.h"
+#include "SVTransforms/ir/HW/HWOps.h"
+#include "SVTransforms/ir/HW/InnerSymbolTable.h"
 
 #include "mlir/IR/BuiltinTypes.h"
 #include "mlir/IR/DialectImplementation.h"
@@ -1486,7 +1486,7 @@ Operation *HWDialect::materializeConstant(OpBuilder &builder, Attribute value,
   return nullptr;
 }
 
-#include "ir/HW/HWOpInterfaces.cpp.inc"
+#include "SVTransforms/ir/HW/HWOpInterfaces.cpp.inc"
 
 #define GET_OP_CLASSES
-#include "ir/HW/HWOps.cpp.inc"
+#include "SVTransforms/ir/HW/HWOps.cpp.inc"

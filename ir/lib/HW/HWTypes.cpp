@@ -5,8 +5,8 @@
 //
 //===----------------------------------------------------------------------===//
 
-#include "ir/HW/HWTypes.h"
-#include "ir/HW/HWDialect.h"
+#include "SVTransforms/ir/HW/HWTypes.h"
+#include "SVTransforms/ir/HW/HWDialect.h"
 
 #include "mlir/IR/Builders.h"
 #include "mlir/IR/DialectImplementation.h"
@@ -17,12 +17,12 @@ using namespace mlir;
 using namespace trelvo::hw;
 
 #define GET_TYPEDEF_CLASSES
-#include "ir/HW/HWTypes.cpp.inc"
+#include "SVTransforms/ir/HW/HWTypes.cpp.inc"
 
 void HWDialect::registerTypes() {
   addTypes<
 #define GET_TYPEDEF_LIST
-#include "ir/HW/HWTypes.cpp.inc"
+#include "SVTransforms/ir/HW/HWTypes.cpp.inc"
       >();
 }
 

@@ -5,8 +5,8 @@
 //
 //===----------------------------------------------------------------------===//
 
-#include "ir/HW/InnerSymbolTable.h"
-#include "ir/HW/HWAttributes.h"
+#include "SVTransforms/ir/HW/InnerSymbolTable.h"
+#include "SVTransforms/ir/HW/HWAttributes.h"
 
 using namespace mlir;
 using namespace trelvo::hw;

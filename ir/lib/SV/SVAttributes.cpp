@@ -5,8 +5,8 @@
 //
 //===----------------------------------------------------------------------===//
 
-#include "ir/SV/SVAttributes.h"
-#include "ir/SV/SVDialect.h"
+#include "SVTransforms/ir/SV/SVAttributes.h"
+#include "SVTransforms/ir/SV/SVDialect.h"
 
 #include "mlir/IR/Builders.h"
 #include "mlir/IR/DialectImplementation.h"
@@ -15,15 +15,15 @@
 using namespace mlir;
 using namespace trelvo::sv;
 
-#include "ir/SV/SVEnums.cpp.inc"
+#include "SVTransforms/ir/SV/SVEnums.cpp.inc"
 
 #define GET_ATTRDEF_CLASSES
-#include "ir/SV/SVAttributes.cpp.inc"
+#include "SVTransforms/ir/SV/SVAttributes.cpp.inc"
 
 void SVDialect::registerAttributes() {
   addAttributes<
 #define GET_ATTRDEF_LIST
-#include "ir/SV/SVAttributes.cpp.inc"
+#include "SVTransforms/ir/SV/SVAttributes.cpp.inc"
       >();
 }
 

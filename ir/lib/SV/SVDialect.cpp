@@ -5,20 +5,20 @@
 //
 //===----------------------------------------------------------------------===//
 
-#include "ir/SV/SVDialect.h"
-#include "ir/SV/SVAttributes.h"
-#include "ir/SV/SVOps.h"
+#include "SVTransforms/ir/SV/SVDialect.h"
+#include "SVTransforms/ir/SV/SVAttributes.h"
+#include "SVTransforms/ir/SV/SVOps.h"
 
 using namespace mlir;
 using namespace trelvo::sv;
 
-#include "ir/SV/SVDialect.cpp.inc"
+#include "SVTransforms/ir/SV/SVDialect.cpp.inc"
 
 void SVDialect::initialize() {
   registerAttributes();
   addOperations<
 #define GET_OP_LIST
-#include "ir/SV/SVOps.cpp.inc"
+#include "SVTransforms/ir/SV/SVOps.cpp.inc"
       >();
 }
 

@@ -7,8 +7,8 @@
 //
 //===----------------------------------------------------------------------===//
 
-#include "ir/SV/SVOps.h"
-#include "ir/HW/HWTypes.h"
+#include "SVTransforms/ir/SV/SVOps.h"
+#include "SVTransforms/ir/HW/HWTypes.h"
 
 #include "mlir/IR/Builders.h"
 #include "mlir/IR/BuiltinTypes.h"
@@ -1041,4 +1041,4 @@ LogicalResult VerbatimOp::verify() {
 }
 
 #define GET_OP_CLASSES
-#include "ir/SV/SVOps.cpp.inc"
+#include "SVTransforms/ir/SV/SVOps.cpp.inc"

@@ -1,10 +1,10 @@
 //===- Dialects.cpp - the hardware IR dialects ------------------------------===//
 
-#include "ir/Dialects.h"
-#include "ir/Comb/CombOps.h"
-#include "ir/Emit/EmitOps.h"
-#include "ir/HW/HWDialect.h"
-#include "ir/SV/SVDialect.h"
+#include "SVTransforms/ir/Dialects.h"
+#include "SVTransforms/ir/Comb/CombOps.h"
+#include "SVTransforms/ir/Emit/EmitOps.h"
+#include "SVTransforms/ir/HW/HWDialect.h"
+#include "SVTransforms/ir/SV/SVDialect.h"
 
 #include "mlir/IR/DialectRegistry.h"
 

@@ -8,14 +8,14 @@
 //
 //===----------------------------------------------------------------------===//
 
-#include "ir/Support/InstanceGraph.h"
+#include "SVTransforms/ir/Support/InstanceGraph.h"
 
 #include "llvm/Support/raw_ostream.h"
 
 using namespace mlir;
 using namespace trelvo::igraph;
 
-#include "ir/Support/InstanceGraphInterfaces.cpp.inc"
+#include "SVTransforms/ir/Support/InstanceGraphInterfaces.cpp.inc"
 
 //===----------------------------------------------------------------------===//
 // InstanceGraphNode

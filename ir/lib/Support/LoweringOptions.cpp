@@ -7,7 +7,7 @@
 //
 //===----------------------------------------------------------------------===//
 
-#include "ir/Support/LoweringOptions.h"
+#include "SVTransforms/ir/Support/LoweringOptions.h"
 
 #include "mlir/IR/Diagnostics.h"
 

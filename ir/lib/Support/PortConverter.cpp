@@ -8,9 +8,9 @@
 //
 //===----------------------------------------------------------------------===//
 
-#include "ir/Support/PortConverter.h"
+#include "SVTransforms/ir/Support/PortConverter.h"
 
-#include "ir/HW/HWOps.h"
+#include "SVTransforms/ir/HW/HWOps.h"
 
 #include "mlir/IR/BuiltinOps.h"
 

@@ -1,0 +1,21 @@
+//===- CombDialect.td - comb dialect definition ------------*- tablegen -*-===//
+//
+// The comb dialect: combinational operators on integers.
+//
+//===----------------------------------------------------------------------===//
+
+#ifndef SVTRANSFORMS_IR_COMB_COMBDIALECT_TD
+#define SVTRANSFORMS_IR_COMB_COMBDIALECT_TD
+
+include "mlir/IR/OpBase.td"
+
+def CombDialect : Dialect {
+  let name = "comb";
+  let cppNamespace = "::trelvo::comb";
+  let summary = "Combinational operators";
+}
+
+class CombOp<string mnemonic, list<Trait> traits = []>
+    : Op<CombDialect, mnemonic, traits>;
+
+#endif // SVTRANSFORMS_IR_COMB_COMBDIALECT_TD

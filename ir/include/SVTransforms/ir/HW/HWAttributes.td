@@ -1,0 +1,85 @@
+//===- HWAttributes.td - hw dialect attributes -------------*- tablegen -*-===//
+//
+// Inner symbols, references to them, output files and parameter declarations.
+//
+//===----------------------------------------------------------------------===//
+
+#ifndef SVTRANSFORMS_IR_HW_HWATTRIBUTES_TD
+#define SVTRANSFORMS_IR_HW_HWATTRIBUTES_TD
+
+include "SVTransforms/ir/HW/HWDialect.td"
+include "mlir/IR/AttrTypeBase.td"
+
+class HWAttr<string name, string attrMnemonic, list<Trait> traits = []>
+    : AttrDef<HWDialect, name, traits> {
+  let mnemonic = attrMnemonic;
+}
+
+def InnerSymAttr : HWAttr<"InnerSym", "innerSym"> {
+  let summary = "a symbol naming an operation inside a module: #hw<innerSym@name>";
+  let description = [{
+    An inner symbol names a whole operation (field 0) within the symbol
+    namespace of the module that contains it. Inside operations it is
+    written `sym @name`.
+  }];
+  let parameters = (ins "mlir::StringAttr":$symName);
+  let hasCustomAssemblyFormat = 1;
+  let builders = [
+    AttrBuilderWithInferredContext<(ins "mlir::StringAttr":$symName), [{
+      return $_get(symName.getContext(), symName);
+    }]>
+  ];
+  let extraClassDeclaration = [{
+    /// The name given to the field `fieldID`: the symbol for field 0 (the
+    /// whole operation), null for any other field.
+    mlir::StringAttr getSymIfExists(uint64_t fieldID) const {
+      return fieldID == 0 ? getSymName() : mlir::StringAttr();
+    }
+  }];
+  let genVerifyDecl = 1;
+}
+
+def InnerRefAttr : HWAttr<"InnerRef", "innerNameRef"> {
+  let summary = "a reference to an inner symbol: #hw.innerNameRef<@Mod::@sym>";
+  let parameters = (ins "mlir::StringAttr":$module, "mlir::StringAttr":$name);
+  let hasCustomAssemblyFormat = 1;
+  let builders = [
+    AttrBuilderWithInferredContext<(ins "mlir::StringAttr":$module,
+                                        "mlir::StringAttr":$name), [{
+      return $_get(module.getContext(), module, name);
+    }]>
+  ];
+}
+
+def OutputFileAttr : HWAttr<"OutputFile", "output_file"> {
+  let summary = "an output file of the design: #hw.output_file<\"path\">";
+  let parameters = (ins "mlir::StringAttr":$filename);
+  let assemblyFormat = "`<` $filename `>`";
+}
+
+def ParamDeclAttr : HWAttr<"ParamDecl", "param.decl"> {
+  let summary = "a module parameter: #hw.param.decl<\"W\": i32 = 8>";
+  let description = [{
+    A parameter's name, its type and, optionally, its value (a default on a
+    module, the value given on an instance). An integer value is written
+    without its type, which is the parameter's.
+  }];
+  let parameters = (ins "mlir::StringAttr":$name, "mlir::Type":$type,
+                        OptionalParameter<"mlir::Attribute">:$value);
+  let hasCustomAssemblyFormat = 1;
+  let builders = [
+    AttrBuilderWithInferredContext<(ins "mlir::StringAttr":$name,
+                                        "mlir::Type":$type,
+                                        CArg<"mlir::Attribute", "{}">:$value), [{
+      return $_get(name.getContext(), name, type, value);
+    }]>
+  ];
+  let extraClassDeclaration = [{
+    /// Prints the body `name: type = value` (no brackets).
+    void printBody(mlir::AsmPrinter &printer) const;
+    /// Parses a body as printed by `printBody`.
+    static ParamDeclAttr parseBody(mlir::AsmParser &parser);
+  }];
+}
+
+#endif // SVTRANSFORMS_IR_HW_HWATTRIBUTES_TD

@@ -1,0 +1,28 @@
+//===- HWDialect.td - hw dialect definition ----------------*- tablegen -*-===//
+//
+// The hw dialect: modules, instances, ports, constants, arrays and structs.
+//
+//===----------------------------------------------------------------------===//
+
+#ifndef SVTRANSFORMS_IR_HW_HWDIALECT_TD
+#define SVTRANSFORMS_IR_HW_HWDIALECT_TD
+
+include "mlir/IR/OpBase.td"
+
+def HWDialect : Dialect {
+  let name = "hw";
+  let cppNamespace = "::trelvo::hw";
+  let summary = "Hardware modules, instances, ports and aggregate values";
+  let useDefaultTypePrinterParser = 1;
+  let useDefaultAttributePrinterParser = 1;
+  let hasConstantMaterializer = 1;
+  let extraClassDeclaration = [{
+    void registerTypes();
+    void registerAttributes();
+  }];
+}
+
+class HWOp<string mnemonic, list<Trait> traits = []>
+    : Op<HWDialect, mnemonic, traits>;
+
+#endif // SVTRANSFORMS_IR_HW_HWDIALECT_TD

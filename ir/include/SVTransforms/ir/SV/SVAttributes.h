@@ -1,0 +1,38 @@
+//===- SVAttributes.h - sv enums and attributes -----------------*- C++ -*-===//
+//
+// Event control edges, case statement styles, macro identifiers and the
+// Verilog attribute annotations that operations carry in "sv.attributes".
+//
+//===----------------------------------------------------------------------===//
+
+#ifndef SVTRANSFORMS_IR_SV_SVATTRIBUTES_H
+#define SVTRANSFORMS_IR_SV_SVATTRIBUTES_H
+
+#include "mlir/IR/Attributes.h"
+#include "mlir/IR/BuiltinAttributes.h"
+#include "mlir/IR/Operation.h"
+#include "llvm/ADT/StringRef.h"
+
+#include <optional>
+
+#include "SVTransforms/ir/SV/SVEnums.h.inc"
+
+#define GET_ATTRDEF_CLASSES
+#include "SVTransforms/ir/SV/SVAttributes.h.inc"
+
+namespace trelvo::sv {
+
+/// The discardable attribute that holds an operation's Verilog attribute
+/// annotations: an array of `#sv.attribute`.
+inline llvm::StringRef getSVAttributesAttrName() { return "sv.attributes"; }
+
+/// True when `op` carries a non-empty "sv.attributes" array.
+bool hasSVAttributes(mlir::Operation *op);
+
+/// Sets the Verilog attribute annotations of `op`; an empty list removes them.
+void setSVAttributes(mlir::Operation *op,
+                     llvm::ArrayRef<SVAttributeAttr> attributes);
+
+} // namespace trelvo::sv
+
+#endif // SVTRANSFORMS_IR_SV_SVATTRIBUTES_H

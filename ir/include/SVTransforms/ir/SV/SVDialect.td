@@ -1,0 +1,45 @@
+//===- SVDialect.td - sv dialect definition ----------------*- tablegen -*-===//
+//
+// The sv dialect: SystemVerilog declarations, procedural blocks, statements,
+// conditional compilation, assertions and verbatim text.
+//
+//===----------------------------------------------------------------------===//
+
+#ifndef SVTRANSFORMS_IR_SV_SVDIALECT_TD
+#define SVTRANSFORMS_IR_SV_SVDIALECT_TD
+
+include "mlir/IR/OpBase.td"
+
+def SVDialect : Dialect {
+  let name = "sv";
+  let cppNamespace = "::trelvo::sv";
+  let summary = "SystemVerilog statements and declarations";
+  let dependentDialects = ["::trelvo::hw::HWDialect"];
+  let useDefaultAttributePrinterParser = 1;
+  let hasOperationAttrVerify = 1;
+  let extraClassDeclaration = [{
+    void registerAttributes();
+  }];
+}
+
+class SVOp<string mnemonic, list<Trait> traits = []>
+    : Op<SVDialect, mnemonic, traits>;
+
+//===----------------------------------------------------------------------===//
+// Traits
+//===----------------------------------------------------------------------===//
+
+class SVNativeOpTrait<string name> : NativeOpTrait<name> {
+  let cppNamespace = "::trelvo::sv";
+}
+
+/// The regions of the operation hold procedural statements that run in order.
+def ProceduralRegion : SVNativeOpTrait<"ProceduralRegion">;
+/// The operation is a statement that may only stand in a procedural region.
+def ProceduralOp : SVNativeOpTrait<"ProceduralOp">;
+/// The operation may only stand in a graph region (outside procedural code).
+def NonProceduralOp : SVNativeOpTrait<"NonProceduralOp">;
+/// The operation is an sv expression (a value usable inside other code).
+def SVExpression : SVNativeOpTrait<"Expression">;
+
+#endif // SVTRANSFORMS_IR_SV_SVDIALECT_TD

@@ -1,0 +1,417 @@
+//===- SVOps.td - sv dialect operations --------------------*- tablegen -*-===//
+//
+// Declarations (macros, registers, wires), inout accessors, assignments,
+// procedural blocks and statements, conditional compilation, case
+// statements, assertions and verbatim text.
+//
+//===----------------------------------------------------------------------===//
+
+#ifndef SVTRANSFORMS_IR_SV_SVOPS_TD
+#define SVTRANSFORMS_IR_SV_SVOPS_TD
+
+include "SVTransforms/ir/SV/SVDialect.td"
+include "SVTransforms/ir/SV/SVAttributes.td"
+include "SVTransforms/ir/HW/HWTypes.td"
+include "SVTransforms/ir/HW/HWAttributes.td"
+include "mlir/IR/OpBase.td"
+include "mlir/IR/OpAsmInterface.td"
+include "mlir/IR/RegionKindInterface.td"
+include "mlir/IR/SymbolInterfaces.td"
+include "mlir/Interfaces/InferTypeOpInterface.td"
+include "mlir/Interfaces/SideEffectInterfaces.td"
+
+def BodyCtor : CArg<"std::function<void()>", "{}">;
+
+
+//===----------------------------------------------------------------------===//
+// Expressions
+//===----------------------------------------------------------------------===//
+
+def ConstantXOp : SVOp<"constantX", [Pure, SVExpression]> {
+  let summary = "an unknown (all-X) value of a hardware type";
+  let results = (outs AnyType:$result);
+  let assemblyFormat = "attr-dict `:` qualified(type($result))";
+  let hasVerifier = 1;
+}
+
+def ReadInOutOp : SVOp<"read_inout", [SVExpression,
+    MemoryEffects<[MemRead]>,
+    InferTypeOpAdaptor]> {
+  let summary = "reads the current value of an inout";
+  let arguments = (ins InOutType:$input);
+  let results = (outs AnyType:$result);
+  let assemblyFormat = "$input attr-dict `:` qualified(type($input))";
+}
+
+def ArrayIndexInOutOp : SVOp<"array_index_inout", [Pure, SVExpression,
+    InferTypeOpAdaptor]> {
+  let summary = "the inout of one element of an inout array";
+  let arguments = (ins InOutType:$input, AnySignlessInteger:$index);
+  let results = (outs InOutType:$result);
+  let assemblyFormat = [{
+    $input `[` $index `]` attr-dict `:` qualified(type($input)) `,`
+    type($index)
+  }];
+  let hasVerifier = 1;
+}
+
+def StructFieldInOutOp : SVOp<"struct_field_inout", [Pure, SVExpression,
+    InferTypeOpAdaptor]> {
+  let summary = "the inout of one field of an inout struct";
+  let arguments = (ins InOutType:$input, StrAttr:$field);
+  let results = (outs InOutType:$result);
+  let assemblyFormat = [{
+    $input `[` $field `]` attr-dict `:` qualified(type($input))
+  }];
+}
+
+def IndexedPartSelectInOutOp : SVOp<"indexed_part_select_inout", [Pure,
+    SVExpression, InferTypeOpAdaptor]> {
+  let summary = "the inout of `width` bits of an inout integer from `base`";
+  let description = [{
+    Designates bits [base +: width] of the integer behind the inout, or
+    [base -: width] with `decrement`.
+  }];
+  let arguments = (ins InOutType:$input, AnySignlessInteger:$base,
+                       ConfinedAttr<I32Attr, [IntMinValue<1>]>:$width,
+                       UnitAttr:$decrement);
+  let results = (outs InOutType:$result);
+  let assemblyFormat = [{
+    $input `[` $base (`decrement` $decrement^)? `:` $width `]` attr-dict `:`
+    qualified(type($input)) `,` type($base)
+  }];
+  let hasVerifier = 1;
+}
+
+//===----------------------------------------------------------------------===//
+// Declarations
+//===----------------------------------------------------------------------===//
+
+def MacroDeclOp : SVOp<"macro.decl", [Symbol]> {
+  let summary = "declares a Verilog macro that conditional blocks refer to";
+  let arguments = (ins SymbolNameAttr:$sym_name,
+                       OptionalAttr<StrArrayAttr>:$args,
+                       OptionalAttr<StrAttr>:$verilogName);
+  let hasCustomAssemblyFormat = 1;
+  let hasVerifier = 1;
+  let extraClassDeclaration = [{
+    /// The name the macro has in Verilog: the Verilog name when there is one,
+    /// else the symbol name.
+    llvm::StringRef getMacroIdentifier() {
+      if (auto name = getVerilogNameAttr())
+        return name.getValue();
+      return getSymName();
+    }
+  }];
+}
+
+def RegOp : SVOp<"reg", [
+    DeclareOpInterfaceMethods<OpAsmOpInterface, ["getAsmResultNames"]>]> {
+  let summary = "a register (a Verilog variable); allowed in every region";
+  let arguments = (ins Optional<AnyType>:$init,
+                       OptionalAttr<StrAttr>:$name,
+                       OptionalAttr<InnerSymAttr>:$inner_sym);
+  let results = (outs InOutType:$result);
+  let hasCustomAssemblyFormat = 1;
+  let hasVerifier = 1;
+  let skipDefaultBuilders = 1;
+  let builders = [
+    OpBuilder<(ins "mlir::Type":$elementType,
+                   CArg<"mlir::StringAttr", "{}">:$name,
+                   CArg<"::trelvo::hw::InnerSymAttr", "{}">:$innerSym,
+                   CArg<"mlir::Value", "{}">:$init)>
+  ];
+  let extraClassDeclaration = [{
+    /// The type of the value the register holds.
+    mlir::Type getElementType() {
+      return llvm::cast<hw::InOutType>(getType()).getElementType();
+    }
+  }];
+}
+
+def WireOp : SVOp<"wire", [NonProceduralOp,
+    DeclareOpInterfaceMethods<OpAsmOpInterface, ["getAsmResultNames"]>]> {
+  let summary = "a net; allowed in graph regions only";
+  let arguments = (ins OptionalAttr<StrAttr>:$name);
+  let results = (outs InOutType:$result);
+  let assemblyFormat = "(`name` $name^)? attr-dict `:` qualified(type($result))";
+  let hasVerifier = 1;
+  let skipDefaultBuilders = 1;
+  let builders = [
+    OpBuilder<(ins "mlir::Type":$elementType,
+                   CArg<"mlir::StringAttr", "{}">:$name)>
+  ];
+  let extraClassDeclaration = [{
+    /// The type of the value the wire carries.
+    mlir::Type getElementType() {
+      return llvm::cast<hw::InOutType>(getType()).getElementType();
+    }
+  }];
+}
+
+//===----------------------------------------------------------------------===//
+// Assignments
+//===----------------------------------------------------------------------===//
+
+class AssignLikeOp<string mnemonic, list<Trait> traits = []>
+    : SVOp<mnemonic, traits> {
+  let arguments = (ins InOutType:$dest, AnyType:$src);
+  let assemblyFormat = [{
+    $dest `,` $src attr-dict `:` custom<ElementType>(type($src), type($dest))
+  }];
+  let hasVerifier = 1;
+}
+
+def AssignOp : AssignLikeOp<"assign", [NonProceduralOp]> {
+  let summary = "continuous assignment; allowed in graph regions only";
+}
+
+def PAssignOp : AssignLikeOp<"passign", [ProceduralOp]> {
+  let summary = "non-blocking assignment; allowed in procedural regions only";
+}
+
+def BPAssignOp : AssignLikeOp<"bpassign", [ProceduralOp]> {
+  let summary = "blocking assignment; allowed in procedural regions only";
+}
+
+//===----------------------------------------------------------------------===//
+// Procedural blocks
+//===----------------------------------------------------------------------===//
+
+def AlwaysOp : SVOp<"always", [ProceduralRegion, NonProceduralOp,
+                               NoTerminator, NoRegionArguments]> {
+  let summary = "always @(edge clock, ...) block";
+  let arguments = (ins EventControlArrayAttr:$events,
+                       Variadic<I1>:$clocks);
+  let regions = (region SizedRegion<1>:$body);
+  let hasCustomAssemblyFormat = 1;
+  let hasVerifier = 1;
+  let skipDefaultBuilders = 1;
+  let builders = [
+    OpBuilder<(ins "llvm::ArrayRef<EventControl>":$events,
+                   "mlir::ValueRange":$clocks, BodyCtor:$bodyCtor)>
+  ];
+  let extraClassDeclaration = [{
+    mlir::Block *getBodyBlock() { return &getBody().front(); }
+    /// The edge of the `i`-th event.
+    EventControl getEvent(unsigned i) {
+      return llvm::cast<EventControlAttr>(getEvents()[i]).getValue();
+    }
+  }];
+}
+
+def AlwaysFFOp : SVOp<"alwaysff", [ProceduralRegion, NonProceduralOp,
+                                   NoTerminator, NoRegionArguments]> {
+  let summary = "always_ff @(edge clock) block";
+  let arguments = (ins EventControlAttr:$clockEdge, I1:$clock);
+  let regions = (region SizedRegion<1>:$body);
+  let hasCustomAssemblyFormat = 1;
+  let skipDefaultBuilders = 1;
+  let builders = [
+    OpBuilder<(ins "EventControl":$clockEdge, "mlir::Value":$clock,
+                   BodyCtor:$bodyCtor)>
+  ];
+  let extraClassDeclaration = [{
+    mlir::Block *getBodyBlock() { return &getBody().front(); }
+  }];
+}
+
+class BodyOnlyProceduralOp<string mnemonic, string summaryText>
+    : SVOp<mnemonic, [ProceduralRegion, NonProceduralOp, NoTerminator,
+                      NoRegionArguments]> {
+  let summary = summaryText;
+  let regions = (region SizedRegion<1>:$body);
+  let hasCustomAssemblyFormat = 1;
+  let skipDefaultBuilders = 1;
+  let builders = [OpBuilder<(ins BodyCtor:$bodyCtor)>];
+  let extraClassDeclaration = [{
+    mlir::Block *getBodyBlock() { return &getBody().front(); }
+  }];
+}
+
+def AlwaysCombOp : BodyOnlyProceduralOp<"alwayscomb", "always_comb block">;
+def InitialOp : BodyOnlyProceduralOp<"initial", "initial block">;
+
+//===----------------------------------------------------------------------===//
+// Conditional compilation and statements
+//===----------------------------------------------------------------------===//
+
+class IfDefLikeOp<string mnemonic, list<Trait> traits>
+    : SVOp<mnemonic, !listconcat(traits, [NoTerminator, NoRegionArguments,
+        DeclareOpInterfaceMethods<SymbolUserOpInterface>])> {
+  let arguments = (ins MacroIdentAttr:$cond);
+  let regions = (region SizedRegion<1>:$thenRegion,
+                        MaxSizedRegion<1>:$elseRegion);
+  let hasCustomAssemblyFormat = 1;
+  let skipDefaultBuilders = 1;
+  let builders = [
+    OpBuilder<(ins "llvm::StringRef":$cond, BodyCtor:$thenCtor,
+                   BodyCtor:$elseCtor)>,
+    OpBuilder<(ins "mlir::StringAttr":$cond, BodyCtor:$thenCtor,
+                   BodyCtor:$elseCtor)>,
+    OpBuilder<(ins "MacroIdentAttr":$cond, BodyCtor:$thenCtor,
+                   BodyCtor:$elseCtor)>
+  ];
+  let extraClassDeclaration = [{
+    mlir::Block *getThenBlock() { return &getThenRegion().front(); }
+    bool hasElse() { return !getElseRegion().empty(); }
+    /// The else block, or null when there is none.
+    mlir::Block *getElseBlock() {
+      return hasElse() ? &getElseRegion().front() : nullptr;
+    }
+  }];
+}
+
+def IfDefOp : IfDefLikeOp<"ifdef", [NonProceduralOp,
+    DeclareOpInterfaceMethods<RegionKindInterface>]> {
+  let summary = "`ifdef MACRO ... `else ... `endif outside procedural code";
+}
+
+def IfDefProceduralOp : IfDefLikeOp<"ifdef.procedural",
+                                    [ProceduralRegion, ProceduralOp]> {
+  let summary = "`ifdef MACRO ... `else ... `endif inside procedural code";
+}
+
+def IfOp : SVOp<"if", [ProceduralRegion, ProceduralOp, NoTerminator,
+                       NoRegionArguments]> {
+  let summary = "if (cond) ... else ... statement";
+  let arguments = (ins I1:$cond);
+  let regions = (region SizedRegion<1>:$thenRegion,
+                        MaxSizedRegion<1>:$elseRegion);
+  let hasCustomAssemblyFormat = 1;
+  let skipDefaultBuilders = 1;
+  let builders = [
+    OpBuilder<(ins "mlir::Value":$cond, BodyCtor:$thenCtor,
+                   BodyCtor:$elseCtor)>
+  ];
+  let extraClassDeclaration = [{
+    mlir::Block *getThenBlock() { return &getThenRegion().front(); }
+    bool hasElse() { return !getElseRegion().empty(); }
+    /// The else block, or null when there is none.
+    mlir::Block *getElseBlock() {
+      return hasElse() ? &getElseRegion().front() : nullptr;
+    }
+  }];
+}
+
+def CaseOp : SVOp<"case", [ProceduralRegion, ProceduralOp, NoTerminator,
+                           NoRegionArguments]> {
+  let summary = "case / casex / casez statement";
+  let description = [{
+    One region per case, in order; `casePatterns` holds one pattern per case:
+    an integer attribute of the condition's type (a plain value), a string of
+    '0', '1', 'x' and 'z' characters, most significant bit first, as long as
+    the condition is wide (a pattern with unknown or high-impedance bits), or
+    a unit attribute (the default case, which must come last).
+  }];
+  let arguments = (ins CaseStmtTypeAttr:$caseStyle,
+                       AnySignlessInteger:$cond,
+                       ArrayAttr:$casePatterns);
+  let regions = (region VariadicRegion<SizedRegion<1>>:$caseRegions);
+  let hasCustomAssemblyFormat = 1;
+  let hasVerifier = 1;
+  let skipDefaultBuilders = 1;
+  let builders = [
+    OpBuilder<(ins "CaseStmtType":$caseStyle, "mlir::Value":$cond,
+                   "size_t":$numCases,
+                   "std::function<std::unique_ptr<CasePattern>(size_t)>":$caseCtor)>
+  ];
+  let extraClassDeclaration = [{
+    /// The body of the `k`-th case.
+    mlir::Block *getCaseBlock(unsigned k) {
+      return &getCaseRegions()[k].front();
+    }
+    /// The pattern of the `k`-th case.
+    std::unique_ptr<CasePattern> getCasePattern(unsigned k);
+  }];
+}
+
+//===----------------------------------------------------------------------===//
+// Assertions
+//===----------------------------------------------------------------------===//
+
+class PropertyAssertLikeOp<string mnemonic>
+    : SVOp<mnemonic, [AttrSizedOperandSegments]> {
+  let arguments = (ins I1:$property, Optional<I1>:$clock,
+                       Optional<I1>:$enable,
+                       OptionalAttr<EventControlAttr>:$event,
+                       OptionalAttr<StrAttr>:$label);
+  let assemblyFormat = [{
+    $property (`on` custom<EventControl>($event)^ $clock)?
+    (`enable` $enable^)? (`label` $label^)? attr-dict `:` type($property)
+  }];
+  let hasVerifier = 1;
+  let builders = [
+    OpBuilder<(ins "mlir::Value":$property, "mlir::Value":$enable,
+                   "mlir::StringAttr":$label)>,
+    OpBuilder<(ins "EventControl":$event, "mlir::Value":$clock,
+                   "mlir::Value":$property, "mlir::Value":$enable,
+                   "mlir::StringAttr":$label)>
+  ];
+}
+
+def AssertPropertyOp : PropertyAssertLikeOp<"assert_property"> {
+  let summary = "asserts a property, optionally clocked and enabled";
+}
+def AssumePropertyOp : PropertyAssertLikeOp<"assume_property"> {
+  let summary = "assumes a property, optionally clocked and enabled";
+}
+def CoverPropertyOp : PropertyAssertLikeOp<"cover_property"> {
+  let summary = "covers a property, optionally clocked and enabled";
+}
+
+class ConcurrentAssertLikeOp<string mnemonic> : SVOp<mnemonic> {
+  let arguments = (ins EventControlAttr:$event, I1:$clock, I1:$property,
+                       OptionalAttr<StrAttr>:$label);
+  let assemblyFormat = [{
+    custom<EventControl>($event) $clock `,` $property (`label` $label^)?
+    attr-dict `:`
+    type($property)
+  }];
+}
+
+def AssertConcurrentOp : ConcurrentAssertLikeOp<"assert.concurrent"> {
+  let summary = "concurrent assertion: assert property (@(edge clock) p)";
+}
+def AssumeConcurrentOp : ConcurrentAssertLikeOp<"assume.concurrent"> {
+  let summary = "concurrent assumption: assume property (@(edge clock) p)";
+}
+def CoverConcurrentOp : ConcurrentAssertLikeOp<"cover.concurrent"> {
+  let summary = "concurrent cover: cover property (@(edge clock) p)";
+}
+
+//===----------------------------------------------------------------------===//
+// Verbatim text
+//===----------------------------------------------------------------------===//
+
+def VerbatimOp : SVOp<"verbatim"> {
+  let summary = "text printed into the output as it is";
+  let description = [{
+    In the text, "{{N}}" (N a decimal number) stands for entry N of the
+    substitution list, which is the `symbols` list followed by the operands:
+    N < number of symbols names symbol N, larger N names operand
+    N - number of symbols. Any other "{{" is plain text.
+  }];
+  let arguments = (ins StrAttr:$text, Variadic<AnyType>:$substitutions,
+                       OptionalAttr<ArrayAttr>:$symbols);
+  let assemblyFormat = [{
+    $text (` ` `(` $substitutions^ `)` `:` type($substitutions))? attr-dict
+  }];
+  let hasVerifier = 1;
+  let skipDefaultBuilders = 1;
+  let builders = [
+    OpBuilder<(ins "const llvm::Twine &":$text), [{
+      build($_builder, $_state, $_builder.getStringAttr(text),
+            mlir::ValueRange(), mlir::ArrayAttr());
+    }]>,
+    OpBuilder<(ins "llvm::StringRef":$text, "mlir::ValueRange":$substitutions,
+                   "mlir::ArrayAttr":$symbols), [{
+      build($_builder, $_state, $_builder.getStringAttr(text), substitutions,
+            symbols);
+    }]>,
+    OpBuilder<(ins "mlir::StringAttr":$text, "mlir::ValueRange":$substitutions,
+                   "mlir::ArrayAttr":$symbols)>
+  ];
+}
+
+#endif // SVTRANSFORMS_IR_SV_SVOPS_TD
