@@ -1,4 +1,5 @@
-//===- PassCatalogueTest.cpp - creation functions and options ---------------===//
+//===- PassCatalogueTest.cpp - creation functions and options
+//---------------===//
 //
 // Every creation function yields a pass with the catalogued names, anchor,
 // dependent dialects and option defaults; records reach the pass; clones made
@@ -37,42 +38,69 @@ struct CatalogueEntry {
 
 const std::vector<CatalogueEntry> &catalogue() {
   static const std::vector<CatalogueEntry> entries = {
-      {[] { return createHWGeneratorCalloutPass(); }, "HWGeneratorCalloutPass",
-       "hw-generator-callout", "Lower Generator Schema to external module",
-       "builtin.module", {},
+      {[] { return createHWGeneratorCalloutPass(); },
+       "HWGeneratorCalloutPass",
+       "hw-generator-callout",
+       "Lower Generator Schema to external module",
+       "builtin.module",
+       {},
        "hw-generator-callout{generator-executable= "
        "generator-executable-arguments= schema-name=}"},
-      {[] { return createHWCleanup(); }, "HWCleanup", "hw-cleanup",
+      {[] { return createHWCleanup(); },
+       "HWCleanup",
+       "hw-cleanup",
        "Cleanup transformations for operations in hw.module bodies",
-       "hw.module", {}, "hw-cleanup{merge-always-blocks=true}"},
-      {[] { return createHWStubExternalModules(); }, "HWStubExternalModules",
+       "hw.module",
+       {},
+       "hw-cleanup{merge-always-blocks=true}"},
+      {[] { return createHWStubExternalModules(); },
+       "HWStubExternalModules",
        "hw-stub-external-modules",
-       "transform external hw modules to empty hw modules", "builtin.module",
-       {"sv"}, "hw-stub-external-modules"},
-      {[] { return createHWLegalizeModules(); }, "HWLegalizeModules",
+       "transform external hw modules to empty hw modules",
+       "builtin.module",
+       {"sv"},
+       "hw-stub-external-modules"},
+      {[] { return createHWLegalizeModules(); },
+       "HWLegalizeModules",
        "hw-legalize-modules",
-       "Eliminate features marked unsupported in LoweringOptions", "hw.module",
-       {"sv"}, "hw-legalize-modules"},
-      {[] { return createPrettifyVerilog(); }, "PrettifyVerilog",
+       "Eliminate features marked unsupported in LoweringOptions",
+       "hw.module",
+       {"sv"},
+       "hw-legalize-modules"},
+      {[] { return createPrettifyVerilog(); },
+       "PrettifyVerilog",
        "prettify-verilog",
        "Transformations to improve quality of ExportVerilog output",
-       "hw.module", {}, "prettify-verilog"},
+       "hw.module",
+       {},
+       "prettify-verilog"},
       {[] { return createHWExportModuleHierarchy(); },
-       "HWExportModuleHierarchy", "hw-export-module-hierarchy",
-       "Export module and instance hierarchy information", "builtin.module",
-       {"emit", "sv"}, "hw-export-module-hierarchy"},
-      {[] { return createSVMaskNonSynthesizable(); }, "SVMaskNonSynthesizable",
+       "HWExportModuleHierarchy",
+       "hw-export-module-hierarchy",
+       "Export module and instance hierarchy information",
+       "builtin.module",
+       {"emit", "sv"},
+       "hw-export-module-hierarchy"},
+      {[] { return createSVMaskNonSynthesizable(); },
+       "SVMaskNonSynthesizable",
        "sv-mask-non-synthesizable",
-       "Hide non-synthesizable SV ops from synthesis tools", "builtin.module",
-       {"sv"}, "sv-mask-non-synthesizable{macro=SYNTHESIS mode=ifdef}"},
-      {[] { return createSVTraceIVerilog(); }, "SVTraceIVerilog",
-       "sv-trace-iverilog", "Add tracing to an iverilog simulated module",
-       "builtin.module", {"sv"},
+       "Hide non-synthesizable SV ops from synthesis tools",
+       "builtin.module",
+       {"sv"},
+       "sv-mask-non-synthesizable{macro=SYNTHESIS mode=ifdef}"},
+      {[] { return createSVTraceIVerilog(); },
+       "SVTraceIVerilog",
+       "sv-trace-iverilog",
+       "Add tracing to an iverilog simulated module",
+       "builtin.module",
+       {"sv"},
        "sv-trace-iverilog{dir-name=./ module= top-only=true}"},
-      {[] { return createHWEliminateInOutPorts(); }, "HWEliminateInOutPorts",
+      {[] { return createHWEliminateInOutPorts(); },
+       "HWEliminateInOutPorts",
        "hw-eliminate-inout-ports",
        "Raises usages of inout ports into explicit input and output ports",
-       "builtin.module", {"sv"},
+       "builtin.module",
+       {"sv"},
        "hw-eliminate-inout-ports{read-suffix=_rd write-suffix=_wr}"},
   };
   return entries;
@@ -157,8 +185,7 @@ TEST_F(PassCatalogueTest, RecordsReachThePass) {
        "sv-mask-non-synthesizable{macro=SYN mode=delete}"},
       {createSVTraceIVerilog(SVTraceIVerilogOptions{false, "Sub", "out/"}),
        "sv-trace-iverilog{dir-name=out/ module=Sub top-only=false}"},
-      {createHWEliminateInOutPorts(
-           HWEliminateInOutPortsOptions{"_in", "_out"}),
+      {createHWEliminateInOutPorts(HWEliminateInOutPortsOptions{"_in", "_out"}),
        "hw-eliminate-inout-ports{read-suffix=_in write-suffix=_out}"},
       // A record holding the defaults behaves like the default pass.
       {createSVTraceIVerilog(SVTraceIVerilogOptions{true, "", "./"}),
@@ -171,13 +198,13 @@ TEST_F(PassCatalogueTest, RecordsReachThePass) {
 TEST_F(PassCatalogueTest, DefaultRecordsEqualDefaultOptions) {
   EXPECT_EQ(pipelineText(*createHWCleanup(HWCleanupOptions{})),
             pipelineText(*createHWCleanup()));
-  EXPECT_EQ(pipelineText(*createSVMaskNonSynthesizable(
-                SVMaskNonSynthesizableOptions{})),
+  EXPECT_EQ(pipelineText(
+                *createSVMaskNonSynthesizable(SVMaskNonSynthesizableOptions{})),
             pipelineText(*createSVMaskNonSynthesizable()));
   EXPECT_EQ(pipelineText(*createSVTraceIVerilog(SVTraceIVerilogOptions{})),
             pipelineText(*createSVTraceIVerilog()));
-  EXPECT_EQ(pipelineText(*createHWEliminateInOutPorts(
-                HWEliminateInOutPortsOptions{})),
+  EXPECT_EQ(pipelineText(
+                *createHWEliminateInOutPorts(HWEliminateInOutPortsOptions{})),
             pipelineText(*createHWEliminateInOutPorts()));
 }
 

@@ -110,10 +110,10 @@ void HWGeneratorCalloutPass::processGenerated(
   StringAttr symName = generatedOp.getSymNameAttr();
   if (verilogName != symName &&
       SymbolTable::lookupSymbolIn(generatedOp->getParentOp(), verilogName)) {
-    generatedOp.emitError() << "cannot replace the generated module by an "
-                               "external module named '"
-                            << verilogName.getValue()
-                            << "': the name is already taken";
+    generatedOp.emitError()
+        << "cannot replace the generated module by an "
+           "external module named '"
+        << verilogName.getValue() << "': the name is already taken";
     return;
   }
 

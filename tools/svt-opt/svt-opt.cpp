@@ -1,4 +1,5 @@
-//===- svt-opt.cpp - SVTransforms driver ------------------------------------===//
+//===- svt-opt.cpp - SVTransforms driver
+//------------------------------------===//
 //
 // An mlir-opt style driver for the hardware IR: it loads the hw, sv, comb and
 // emit dialects and registers every SVTransforms pass under its argument, by

@@ -1,4 +1,5 @@
-//===- HWDialect.cpp - hw dialect -------------------------------------------===//
+//===- HWDialect.cpp - hw dialect
+//-------------------------------------------===//
 
 #include "SVTransforms/ir/HW/HWDialect.h"
 #include "SVTransforms/ir/HW/HWOps.h"

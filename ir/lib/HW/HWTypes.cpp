@@ -1,4 +1,5 @@
-//===- HWTypes.cpp - hw dialect types ---------------------------------------===//
+//===- HWTypes.cpp - hw dialect types
+//---------------------------------------===//
 //
 // Custom syntax and verifiers of the hw types:
 //   !hw.array<4xi8>, !hw.uarray<3x!hw.array<2xi1>>, !hw.struct<a: i8, b: i1>.

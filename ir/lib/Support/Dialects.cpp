@@ -1,4 +1,5 @@
-//===- Dialects.cpp - the hardware IR dialects ------------------------------===//
+//===- Dialects.cpp - the hardware IR dialects
+//------------------------------===//
 
 #include "SVTransforms/ir/Dialects.h"
 #include "SVTransforms/ir/Comb/CombOps.h"

@@ -34,8 +34,7 @@ inline llvm::hash_code hash_value(const StructType::FieldInfo &field) {
 mlir::Type getCanonicalType(mlir::Type type);
 
 /// True when `type`, seen through any aliases, is a `BaseTy`.
-template <typename BaseTy>
-bool type_isa(mlir::Type type) {
+template <typename BaseTy> bool type_isa(mlir::Type type) {
   if (llvm::isa<BaseTy>(type))
     return true;
   if (auto alias = llvm::dyn_cast<TypeAliasType>(type))
@@ -44,8 +43,7 @@ bool type_isa(mlir::Type type) {
 }
 
 /// Casts `type`, seen through any aliases, to `BaseTy`; it must qualify.
-template <typename BaseTy>
-BaseTy type_cast(mlir::Type type) {
+template <typename BaseTy> BaseTy type_cast(mlir::Type type) {
   assert(type_isa<BaseTy>(type) && "type is not of the requested kind");
   if (auto base = llvm::dyn_cast<BaseTy>(type))
     return base;
@@ -53,8 +51,7 @@ BaseTy type_cast(mlir::Type type) {
 }
 
 /// Like `type_cast`, but yields null when `type` does not qualify.
-template <typename BaseTy>
-BaseTy type_dyn_cast(mlir::Type type) {
+template <typename BaseTy> BaseTy type_dyn_cast(mlir::Type type) {
   if (!type_isa<BaseTy>(type))
     return {};
   return type_cast<BaseTy>(type);
