@@ -9,6 +9,7 @@
 
 #include "SVTransforms/ir/Support/Namespace.h"
 #include "SVTransforms/ir/Dialects.h"
+#include "SVTransforms/ir/HW/InnerSymbolTable.h"
 
 #include "mlir/IR/BuiltinOps.h"
 #include "mlir/IR/MLIRContext.h"

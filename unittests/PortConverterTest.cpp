@@ -10,7 +10,7 @@
 //
 //===----------------------------------------------------------------------===//
 
-#include "SVTransforms/ir/Support/PortConverter.h"
+#include "SVTransforms/ir/HW/PortConverter.h"
 #include "SVTransforms/ir/Dialects.h"
 #include "SVTransforms/ir/HW/HWOps.h"
 #include "SVTransforms/ir/HW/InstanceGraph.h"

@@ -20,7 +20,7 @@
 #include "SVTransforms/ir/SV/SVDialect.h"
 #include "SVTransforms/ir/SV/SVOps.h"
 #include "SVTransforms/ir/SV/SVTraits.h"
-#include "SVTransforms/ir/Support/PortConverter.h"
+#include "SVTransforms/ir/HW/PortConverter.h"
 
 #include "llvm/ADT/PostOrderIterator.h"
 #include "llvm/ADT/SmallPtrSet.h"

@@ -9,7 +9,7 @@
 #define SVTRANSFORMS_PASSES_HWEXPORTMODULEHIERARCHY_H
 
 #include "SVTransforms/Passes.h"
-#include "SVTransforms/ir/Support/Namespace.h"
+#include "SVTransforms/ir/HW/InnerSymbolTable.h"
 
 #include "SVTransforms/ir/Emit/EmitOps.h"
 #include "SVTransforms/ir/HW/HWOps.h"

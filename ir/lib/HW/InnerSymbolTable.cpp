@@ -24,3 +24,11 @@ LogicalResult InnerSymbolTable::walkSymbols(
   });
   return failure(result.wasInterrupted());
 }
+
+void InnerSymbolNamespace::add(Operation *module) {
+  (void)InnerSymbolTable::walkSymbols(
+      module, [&](StringAttr name, const InnerSymTarget &) {
+        record(name.getValue());
+        return success();
+      });
+}

@@ -10,8 +10,6 @@
 
 #include "SVTransforms/ir/Support/Namespace.h"
 
-#include "SVTransforms/ir/HW/InnerSymbolTable.h"
-
 #include "llvm/ADT/SmallString.h"
 
 using namespace mlir;
@@ -65,12 +63,4 @@ llvm::StringRef Namespace::newName(const llvm::Twine &name) {
   } while (suffixCounters.contains(buffer));
 
   return suffixCounters.try_emplace(buffer, 0).first->getKey();
-}
-
-void hw::InnerSymbolNamespace::add(Operation *module) {
-  (void)hw::InnerSymbolTable::walkSymbols(
-      module, [&](StringAttr name, const hw::InnerSymTarget &) {
-        record(name.getValue());
-        return success();
-      });
 }

@@ -9,6 +9,8 @@
 #ifndef SVTRANSFORMS_IR_HW_INNERSYMBOLTABLE_H
 #define SVTRANSFORMS_IR_HW_INNERSYMBOLTABLE_H
 
+#include "SVTransforms/ir/Support/Namespace.h"
+
 #include "mlir/IR/BuiltinAttributes.h"
 #include "mlir/IR/Operation.h"
 #include "llvm/ADT/STLFunctionalExtras.h"
@@ -35,6 +37,17 @@ public:
                                                      const InnerSymTarget &)>
                   callback);
 };
+
+/// A namespace that knows every inner symbol defined inside one module.
+class InnerSymbolNamespace : public Namespace {
+public:
+  /// Builds the namespace of the inner symbols of `module`.
+  explicit InnerSymbolNamespace(mlir::Operation *module) { add(module); }
+
+  /// Records every inner symbol name defined inside `module`.
+  void add(mlir::Operation *module);
+};
+
 
 } // namespace trelvo::hw
 

@@ -2,9 +2,9 @@
 //
 // A namespace knows a set of names and hands out new ones that collide with
 // none of them, by appending "_" and a per-base decimal counter to the
-// requested base name. `hw::InnerSymbolNamespace` is a namespace preloaded
-// with the inner symbols of one module. Both are used by passes on a single
-// thread and are not part of the library's exported interface.
+// requested base name. It is used by one thread at a time; the passes and the
+// Verilog emitter share it (`hw::InnerSymbolNamespace` in
+// HW/InnerSymbolTable.h is one preloaded with a module's inner symbols).
 //
 //===----------------------------------------------------------------------===//
 
@@ -47,19 +47,6 @@ protected:
   llvm::StringMap<uint64_t> suffixCounters;
 };
 
-namespace hw {
-
-/// A namespace that knows every inner symbol defined inside one module.
-class InnerSymbolNamespace : public Namespace {
-public:
-  /// Builds the namespace of the inner symbols of `module`.
-  explicit InnerSymbolNamespace(mlir::Operation *module) { add(module); }
-
-  /// Records every inner symbol name defined inside `module`.
-  void add(mlir::Operation *module);
-};
-
-} // namespace hw
 } // namespace trelvo
 
 #endif // SVTRANSFORMS_IR_SUPPORT_NAMESPACE_H

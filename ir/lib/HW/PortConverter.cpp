@@ -8,7 +8,7 @@
 //
 //===----------------------------------------------------------------------===//
 
-#include "SVTransforms/ir/Support/PortConverter.h"
+#include "SVTransforms/ir/HW/PortConverter.h"
 
 #include "SVTransforms/ir/HW/HWOps.h"
 

@@ -14,8 +14,8 @@
 //
 //===----------------------------------------------------------------------===//
 
-#ifndef SVTRANSFORMS_IR_SUPPORT_PORTCONVERTER_H
-#define SVTRANSFORMS_IR_SUPPORT_PORTCONVERTER_H
+#ifndef SVTRANSFORMS_IR_HW_PORTCONVERTER_H
+#define SVTRANSFORMS_IR_HW_PORTCONVERTER_H
 
 #include "SVTransforms/ir/HW/HWOpInterfaces.h"
 #include "SVTransforms/ir/HW/PortInfo.h"
@@ -220,4 +220,4 @@ private:
 
 } // namespace trelvo::hw
 
-#endif // SVTRANSFORMS_IR_SUPPORT_PORTCONVERTER_H
+#endif // SVTRANSFORMS_IR_HW_PORTCONVERTER_H
