@@ -471,8 +471,17 @@ void HWModuleOp::print(OpAsmPrinter &printer) {
                       /*printBlockTerminators=*/true);
 }
 
+/// Symbol names are printed as `@name`, and nothing printed for an empty
+/// name parses back.
+static LogicalResult verifySymbolName(Operation *op) {
+  auto name = op->getAttrOfType<StringAttr>(SymbolTable::getSymbolAttrName());
+  if (name && name.getValue().empty())
+    return op->emitOpError("needs a non-empty symbol name");
+  return success();
+}
+
 LogicalResult HWModuleOp::verify() {
-  if (failed(verifyPortAttrs(*this)))
+  if (failed(verifySymbolName(*this)) || failed(verifyPortAttrs(*this)))
     return failure();
   Block *body = getBodyBlock();
   // Every module, and its terminator, is verified after every pass: the
@@ -498,7 +507,10 @@ LogicalResult HWModuleOp::verify() {
 LogicalResult HWModuleOp::verifyRegions() {
   llvm::DenseMap<StringAttr, Operation *> defined;
   return InnerSymbolTable::walkSymbols(
-      *this, [&](StringAttr name, const InnerSymTarget &target) {
+      *this,
+      [&](StringAttr name, const InnerSymTarget &target) -> LogicalResult {
+        if (name.getValue().empty())
+          return target.op->emitOpError("needs a non-empty inner symbol name");
         auto [it, inserted] = defined.try_emplace(name, target.op);
         if (inserted)
           return success();
@@ -569,7 +581,11 @@ void HWModuleExternOp::print(OpAsmPrinter &printer) {
       *this, {NamedAttribute(getVerilogNameAttrName(), getVerilogNameAttr())}));
 }
 
-LogicalResult HWModuleExternOp::verify() { return verifyPortAttrs(*this); }
+LogicalResult HWModuleExternOp::verify() {
+  if (failed(verifySymbolName(*this)))
+    return failure();
+  return verifyPortAttrs(*this);
+}
 
 void HWModuleExternOp::modifyPorts(
     ArrayRef<std::pair<unsigned, PortInfo>> insertInputs,
@@ -642,7 +658,13 @@ void HWModuleGeneratedOp::print(OpAsmPrinter &printer) {
       *this, {NamedAttribute(getVerilogNameAttrName(), getVerilogNameAttr())}));
 }
 
-LogicalResult HWModuleGeneratedOp::verify() { return verifyPortAttrs(*this); }
+LogicalResult HWModuleGeneratedOp::verify() {
+  if (failed(verifySymbolName(*this)))
+    return failure();
+  return verifyPortAttrs(*this);
+}
+
+LogicalResult HWGeneratorSchemaOp::verify() { return verifySymbolName(*this); }
 
 //===----------------------------------------------------------------------===//
 // InstanceOp
@@ -792,6 +814,9 @@ void InstanceOp::print(OpAsmPrinter &printer) {
 }
 
 LogicalResult InstanceOp::verify() {
+  // Instances are statements of a module body; nothing else holds them.
+  if (!(*this)->getParentOfType<HWModuleOp>())
+    return emitOpError("must be inside a module body");
   if (getArgNames().size() != getInputs().size())
     return emitOpError("has ") << getInputs().size() << " operands but "
                                << getArgNames().size() << " argument names";
