@@ -30,11 +30,10 @@ unsigned hw::getArrayIndexWidth(uint64_t numElements) {
 }
 
 bool hw::isCombinational(Operation *op) {
-  if (op->getName().getDialectNamespace() == "comb")
-    return true;
-  return isa<ConstantOp, AggregateConstantOp, ArrayCreateOp, ArrayConcatOp,
-             ArrayGetOp, ArraySliceOp, StructCreateOp, StructExtractOp,
-             StructInjectOp>(op);
+  if (!op->hasTrait<Expression>() || !isMemoryEffectFree(op))
+    return false;
+  return llvm::none_of(op->getResultTypes(),
+                       [](Type type) { return isa<InOutType>(type); });
 }
 
 /// The type of the block argument or instance operand of `port`.

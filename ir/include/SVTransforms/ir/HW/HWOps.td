@@ -12,6 +12,7 @@ include "SVTransforms/ir/HW/HWDialect.td"
 include "SVTransforms/ir/HW/HWTypes.td"
 include "SVTransforms/ir/HW/HWAttributes.td"
 include "SVTransforms/ir/HW/HWOpInterfaces.td"
+include "SVTransforms/ir/HW/HWTraits.td"
 include "SVTransforms/ir/Support/InstanceGraphInterfaces.td"
 include "mlir/IR/OpBase.td"
 include "mlir/IR/OpAsmInterface.td"
@@ -242,7 +243,7 @@ def OutputOp : HWOp<"output", [Terminator, HasParent<"HWModuleOp">, Pure]> {
 // Constants
 //===----------------------------------------------------------------------===//
 
-def ConstantOp : HWOp<"constant", [Pure, ConstantLike]> {
+def ConstantOp : HWOp<"constant", [Pure, HWExpression, ConstantLike]> {
   let summary = "an integer constant";
   let description = [{
     ```mlir
@@ -262,7 +263,7 @@ def ConstantOp : HWOp<"constant", [Pure, ConstantLike]> {
   ];
 }
 
-def AggregateConstantOp : HWOp<"aggregate_constant", [Pure, ConstantLike]> {
+def AggregateConstantOp : HWOp<"aggregate_constant", [Pure, HWExpression, ConstantLike]> {
   let summary = "a constant array or struct";
   let description = [{
     One field per element, the first field being the highest array element
@@ -280,7 +281,7 @@ def AggregateConstantOp : HWOp<"aggregate_constant", [Pure, ConstantLike]> {
   let hasFolder = 1;
 }
 
-def ParamValueOp : HWOp<"param.value", [Pure]> {
+def ParamValueOp : HWOp<"param.value", [Pure, HWExpression]> {
   let summary = "the value of a parameter of the enclosing module";
   let arguments = (ins StrAttr:$parameter);
   let results = (outs AnyType:$result);
@@ -292,7 +293,7 @@ def ParamValueOp : HWOp<"param.value", [Pure]> {
 // Arrays
 //===----------------------------------------------------------------------===//
 
-def ArrayCreateOp : HWOp<"array_create", [Pure, SameTypeOperands]> {
+def ArrayCreateOp : HWOp<"array_create", [Pure, HWExpression, SameTypeOperands]> {
   let summary = "an array of values; the first operand is the highest element";
   let arguments = (ins Variadic<HWValueType>:$inputs);
   let results = (outs ArrayType:$result);
@@ -301,7 +302,7 @@ def ArrayCreateOp : HWOp<"array_create", [Pure, SameTypeOperands]> {
   let builders = [OpBuilder<(ins "mlir::ValueRange":$inputs)>];
 }
 
-def ArrayConcatOp : HWOp<"array_concat", [Pure]> {
+def ArrayConcatOp : HWOp<"array_concat", [Pure, HWExpression]> {
   let summary = "the concatenation of arrays; the last holds the lowest elements";
   let arguments = (ins Variadic<HWArrayLike>:$inputs);
   let results = (outs ArrayType:$result);
@@ -310,7 +311,7 @@ def ArrayConcatOp : HWOp<"array_concat", [Pure]> {
   let builders = [OpBuilder<(ins "mlir::ValueRange":$inputs)>];
 }
 
-def ArrayGetOp : HWOp<"array_get", [Pure,
+def ArrayGetOp : HWOp<"array_get", [Pure, HWExpression,
     DeclareOpInterfaceMethods<InferTypeOpInterface>]> {
   let summary = "an element of an array";
   let description = [{
@@ -324,7 +325,7 @@ def ArrayGetOp : HWOp<"array_get", [Pure,
   let hasVerifier = 1;
 }
 
-def ArraySliceOp : HWOp<"array_slice", [Pure]> {
+def ArraySliceOp : HWOp<"array_slice", [Pure, HWExpression]> {
   let summary = "consecutive elements of an array, from a low index up";
   let arguments = (ins HWArrayLike:$input, AnySignlessInteger:$lowIndex);
   let results = (outs HWArrayLike:$result);
@@ -336,7 +337,7 @@ def ArraySliceOp : HWOp<"array_slice", [Pure]> {
 // Structs
 //===----------------------------------------------------------------------===//
 
-def StructCreateOp : HWOp<"struct_create", [Pure]> {
+def StructCreateOp : HWOp<"struct_create", [Pure, HWExpression]> {
   let summary = "a struct of field values, in declaration order";
   let arguments = (ins Variadic<HWValueType>:$input);
   let results = (outs HWStructLike:$result);
@@ -344,7 +345,7 @@ def StructCreateOp : HWOp<"struct_create", [Pure]> {
   let hasVerifier = 1;
 }
 
-def StructExtractOp : HWOp<"struct_extract", [Pure]> {
+def StructExtractOp : HWOp<"struct_extract", [Pure, HWExpression]> {
   let summary = "a field of a struct";
   let arguments = (ins HWStructLike:$input, I32Attr:$fieldIndex);
   let results = (outs HWValueType:$result);
@@ -361,7 +362,7 @@ def StructExtractOp : HWOp<"struct_extract", [Pure]> {
   }];
 }
 
-def StructInjectOp : HWOp<"struct_inject", [Pure]> {
+def StructInjectOp : HWOp<"struct_inject", [Pure, HWExpression]> {
   let summary = "a struct with one field replaced";
   let arguments = (ins HWStructLike:$input, I32Attr:$fieldIndex,
                        HWValueType:$newValue);
