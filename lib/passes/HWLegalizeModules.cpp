@@ -405,7 +405,7 @@ void HWLegalizeModulesPass::processPostOrder(Block &block) {
         continue;
       }
       for (Value result : op->getResults()) {
-        if (isa<hw::ArrayType>(result.getType())) {
+        if (hw::type_isa<hw::ArrayType>(result.getType())) {
           op->emitError("unsupported packed array expression");
           signalPassFailure();
         }
