@@ -90,9 +90,32 @@ def HWModuleOp : HWOp<"module", [
   }];
 }
 
-def HWModuleExternOp : HWOp<"module.extern", [
-    Symbol, HWModuleLike, DeclareOpInterfaceMethods<HWMutableModuleLike>,
-    ModuleOpInterface]> {
+// The module declarations without a body share their ports, parameters,
+// Verilog name, syntax and verifier; `prefixArgs` and `prefixFormat` are what
+// comes before the parameters.
+class HWModuleDeclOp<string mnemonic, dag prefixArgs, string prefixFormat,
+                     list<Trait> traits = []>
+    : HWOp<mnemonic, !listconcat(traits, [Symbol, HWModuleLike,
+                                          ModuleOpInterface])> {
+  let arguments = !con(prefixArgs, ModulePortArgs,
+                       (ins OptionalAttr<StrAttr>:$verilogName));
+  let assemblyFormat = prefixFormat # [{
+    `` custom<ParameterList>($parameters)
+    `` custom<PortList>($port_names, $port_types, $port_dirs, $port_attrs,
+                        $port_locs)
+    attr-dict-with-keyword
+  }];
+  let hasVerifier = 1;
+  let skipDefaultBuilders = 1;
+  let extraClassDeclaration = [{
+    /// All ports in declaration order.
+    ::trelvo::hw::ModulePortInfo getPortList();
+  }];
+}
+
+def HWModuleExternOp : HWModuleDeclOp<"module.extern",
+    (ins SymbolNameAttr:$sym_name), "$sym_name",
+    [DeclareOpInterfaceMethods<HWMutableModuleLike>]> {
   let summary = "an external module declaration";
   let description = [{
     A module whose implementation is elsewhere; only its ports and
@@ -102,11 +125,6 @@ def HWModuleExternOp : HWOp<"module.extern", [
     hw.module.extern @Ext(in a : i8, out y : i8) attributes {verilogName = "ext"}
     ```
   }];
-  let arguments = !con((ins SymbolNameAttr:$sym_name), ModulePortArgs,
-                       (ins OptionalAttr<StrAttr>:$verilogName));
-  let hasCustomAssemblyFormat = 1;
-  let hasVerifier = 1;
-  let skipDefaultBuilders = 1;
   let builders = [
     OpBuilder<(ins "mlir::StringAttr":$name,
                    "const ::trelvo::hw::ModulePortInfo &":$ports,
@@ -114,14 +132,11 @@ def HWModuleExternOp : HWOp<"module.extern", [
                    CArg<"mlir::ArrayAttr", "{}">:$parameters,
                    CArg<"llvm::ArrayRef<mlir::NamedAttribute>", "{}">:$attributes)>
   ];
-  let extraClassDeclaration = [{
-    /// All ports in declaration order.
-    ::trelvo::hw::ModulePortInfo getPortList();
-  }];
 }
 
-def HWModuleGeneratedOp : HWOp<"module.generated", [
-    Symbol, HWModuleLike, ModuleOpInterface]> {
+def HWModuleGeneratedOp : HWModuleDeclOp<"module.generated",
+    (ins SymbolNameAttr:$sym_name, FlatSymbolRefAttr:$generatorKind),
+    "$sym_name `,` $generatorKind"> {
   let summary = "a module made by a generator described by a schema";
   let description = [{
     A module whose implementation a generator program produces. The second
@@ -133,12 +148,6 @@ def HWModuleGeneratedOp : HWOp<"module.generated", [
         attributes {WIDTH = 8 : i32, verilogName = "my_fifo"}
     ```
   }];
-  let arguments = !con((ins SymbolNameAttr:$sym_name,
-                            FlatSymbolRefAttr:$generatorKind), ModulePortArgs,
-                       (ins OptionalAttr<StrAttr>:$verilogName));
-  let hasCustomAssemblyFormat = 1;
-  let hasVerifier = 1;
-  let skipDefaultBuilders = 1;
   let builders = [
     OpBuilder<(ins "mlir::StringAttr":$name,
                    "mlir::FlatSymbolRefAttr":$generatorKind,
@@ -201,7 +210,12 @@ def InstanceOp : HWOp<"instance", [
                        OptionalAttr<InnerSymAttr>:$inner_sym,
                        UnitAttr:$doNotPrint);
   let results = (outs Variadic<AnyType>:$results);
-  let hasCustomAssemblyFormat = 1;
+  let assemblyFormat = [{
+    $instanceName (`sym` $inner_sym^)? $moduleName
+    `` custom<ParameterList>($parameters)
+    `` custom<InstanceInputs>($inputs, type($inputs), $argNames) `->`
+    custom<InstanceResults>(type($results), $resultNames) attr-dict
+  }];
   let hasVerifier = 1;
   let skipDefaultBuilders = 1;
   let builders = [
@@ -297,7 +311,10 @@ def ArrayCreateOp : HWOp<"array_create", [Pure, HWExpression, SameTypeOperands]>
   let summary = "an array of values; the first operand is the highest element";
   let arguments = (ins Variadic<HWValueType>:$inputs);
   let results = (outs ArrayType:$result);
-  let hasCustomAssemblyFormat = 1;
+  let assemblyFormat = [{
+    $inputs attr-dict `:`
+    custom<ArrayCreateType>(ref($inputs), type($inputs), type($result))
+  }];
   let hasVerifier = 1;
   let builders = [OpBuilder<(ins "mlir::ValueRange":$inputs)>];
 }
@@ -306,7 +323,9 @@ def ArrayConcatOp : HWOp<"array_concat", [Pure, HWExpression]> {
   let summary = "the concatenation of arrays; the last holds the lowest elements";
   let arguments = (ins Variadic<HWArrayLike>:$inputs);
   let results = (outs ArrayType:$result);
-  let hasCustomAssemblyFormat = 1;
+  let assemblyFormat = [{
+    $inputs attr-dict `:` custom<ArrayConcatTypes>(type($inputs), type($result))
+  }];
   let hasVerifier = 1;
   let builders = [OpBuilder<(ins "mlir::ValueRange":$inputs)>];
 }
@@ -329,7 +348,10 @@ def ArraySliceOp : HWOp<"array_slice", [Pure, HWExpression]> {
   let summary = "consecutive elements of an array, from a low index up";
   let arguments = (ins HWArrayLike:$input, AnySignlessInteger:$lowIndex);
   let results = (outs HWArrayLike:$result);
-  let hasCustomAssemblyFormat = 1;
+  let assemblyFormat = [{
+    $input `[` $lowIndex `]` attr-dict `:`
+    custom<ArraySliceInput>(type($input), type($lowIndex)) `->` type($result)
+  }];
   let hasVerifier = 1;
 }
 
@@ -341,7 +363,10 @@ def StructCreateOp : HWOp<"struct_create", [Pure, HWExpression]> {
   let summary = "a struct of field values, in declaration order";
   let arguments = (ins Variadic<HWValueType>:$input);
   let results = (outs HWStructLike:$result);
-  let hasCustomAssemblyFormat = 1;
+  let assemblyFormat = [{
+    ` ` `(` $input `)` attr-dict `:`
+    custom<StructCreateType>(ref($input), type($input), type($result))
+  }];
   let hasVerifier = 1;
 }
 
