@@ -39,13 +39,13 @@ emit.file "out.txt" sym @"" {
 
 hw.module @Sub() {}
 hw.module @Top() {
-  // expected-error @below {{'hw.instance' op needs a non-empty inner symbol name}}
+  // expected-error @below {{custom op 'hw.instance' inner symbol name must not be empty}}
   hw.instance "u" sym @"" @Sub() -> ()
 }
 
 // -----
 
 hw.module @Top() {
-  // expected-error @below {{'sv.reg' op needs a non-empty inner symbol name}}
+  // expected-error @below {{custom op 'sv.reg' inner symbol name must not be empty}}
   %r = sv.reg sym @"" : !hw.inout<i1>
 }
