@@ -1152,6 +1152,22 @@ class StressGenerator:
             m, self.proc_stmt, self.rng.randint(0, budget), max(1, budget // 2), nest))
         scope.lines += [head] + body + ["}"]
 
+    def block_run(self, m, scope):
+        """Many equivalent procedural blocks in one body, which hw-cleanup
+        merges in a long chain; some carry SV attributes, which break it."""
+        kind = self.pick(["always", "alwaysff", "initial"])
+        clk = self.value(m, scope, I1, 1)
+        head = {"always": f"sv.always posedge {clk}",
+                "alwaysff": f"sv.alwaysff(posedge {clk})",
+                "initial": "sv.initial"}[kind]
+        for _ in range(self.rng.randint(5, 40)):
+            attrs = ""
+            if self.chance(0.05):
+                attrs = " attributes {sv.attributes = [#sv.attribute<\"keep\">]}"
+            body = self.region(m, scope, True, self.stmts(
+                m, self.proc_stmt, self.rng.randint(0, 2), 1, 4))
+            scope.lines += [head + attrs + " {"] + body + ["}"]
+
     def region(self, m, scope, procedural, fill):
         """Lines of a nested body filled by `fill(inner)`, indented."""
         inner = Scope(scope, procedural, scope.indent + 1)
@@ -1383,6 +1399,8 @@ class StressGenerator:
                     self.instance(m, scope, child, item[1])
             else:
                 self.graph_stmt(m, scope, max(1, size // 2), 0)
+        if self.chance(0.04) and not self.pure:
+            self.block_run(m, scope)
         outs = [self.value(m, scope, t, 2) for _, t in m.outputs]
         if outs:
             self.emit(scope, f"hw.output {', '.join(outs)} : "
