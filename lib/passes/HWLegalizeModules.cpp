@@ -94,16 +94,8 @@ private:
   /// The emission options in force for this run.
   LoweringOptions options;
 
-  /// The attribute `options` was last parsed from. Attributes are uniqued, so
-  /// an identical attribute means the options need not be parsed again.
-  StringAttr optionsAttr;
-
-  /// The options attribute last seen when it was not a string, or null.
-  Attribute optionsNotText;
-
-  /// The problems the parser found in `optionsAttr`'s text, or the report of
-  /// `optionsNotText`, until they are reported.
-  SmallVector<std::string, 1> optionsProblems;
+  /// Reads the emission options of the design holding the module.
+  LoweringOptionsCache optionsCache;
 
   /// The index constants this run made, by block, width and value: the
   /// element accesses of one block share them.
@@ -665,49 +657,7 @@ void HWLegalizeModulesPass::eraseUnusedIndexConstants() {
 void HWLegalizeModulesPass::runOnOperation() {
   thisHWModule = getOperation();
 
-  // The options attribute, and the attribute under that name when it is not
-  // a string: it gives the default options, but is reported.
-  StringAttr attr;
-  Attribute notText;
-  Block *parentBlock = thisHWModule->getBlock();
-  if (parentBlock)
-    if (auto topModule = dyn_cast<ModuleOp>(parentBlock->getParentOp())) {
-      attr = LoweringOptions::getAttributeFrom(topModule);
-      if (!attr)
-        notText = topModule->getAttr(LoweringOptions::attributeName);
-    }
-
-  if (attr != optionsAttr || notText != optionsNotText) {
-    optionsProblems.clear();
-    if (attr) {
-      options = LoweringOptions(attr.getValue(), [&](const Twine &message) {
-        optionsProblems.push_back(message.str());
-      });
-    } else {
-      options = LoweringOptions();
-      if (notText) {
-        std::string &message = optionsProblems.emplace_back();
-        llvm::raw_string_ostream(message)
-            << "'" << LoweringOptions::attributeName
-            << "' must be a string attribute, but got " << notText;
-      }
-    }
-    optionsAttr = attr;
-    optionsNotText = notText;
-  }
-
-  // The problems of a newly parsed text are reported once, by the run on the
-  // first module of the design, whichever pass object parsed the text: with
-  // several threads, the modules each clone of the pass runs on, and so the
-  // first one it meets, vary from run to run.
-  if (!optionsProblems.empty() && parentBlock) {
-    auto modules = parentBlock->getOps<hw::HWModuleOp>();
-    if (!modules.empty() && *modules.begin() == thisHWModule) {
-      for (const std::string &message : optionsProblems)
-        thisHWModule.emitError(message);
-      optionsProblems.clear();
-    }
-  }
+  options = optionsCache.get(thisHWModule);
 
   anythingChanged = false;
   processPostOrder(*thisHWModule.getBodyBlock());
