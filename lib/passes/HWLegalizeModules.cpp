@@ -14,6 +14,7 @@
 
 #include "SVTransforms/Passes.h"
 
+#include "RunStatistics.h"
 #include "SVTransforms/ir/Comb/CombOps.h"
 #include "SVTransforms/ir/HW/HWOps.h"
 #include "SVTransforms/ir/SV/SVOps.h"
@@ -76,6 +77,10 @@ private:
   /// The operation the traversal of the current block visits next. Kept as a
   /// member so that erasing a user in `processUsers` can step over it.
   Operation *nextToVisit = nullptr;
+
+  /// This run's lowerings, reported as a remark.
+  sv::RunStatistics runStatistics{"arrays-lowered", "lookups-to-casez",
+                                  "assertions-moved"};
 };
 } // namespace
 
@@ -396,9 +401,9 @@ void HWLegalizeModulesPass::processPostOrder(Block &block) {
         // that it is legalized in its turn.
         Operation *next = op->getPrevNode();
         if (isa<hw::ArrayGetOp, sv::ArrayIndexInOutOp>(op))
-          ++numLookupsToCasez;
+          runStatistics.add(numLookupsToCasez);
         else
-          ++numArraysLowered;
+          runStatistics.add(numArraysLowered);
         op->erase();
         anythingChanged = true;
         op = next;
@@ -431,7 +436,7 @@ void HWLegalizeModulesPass::processPostOrder(Block &block) {
       if (lowered) {
         op->erase();
         anythingChanged = true;
-        ++numAssertionsMoved;
+        runStatistics.add(numAssertionsMoved);
       }
     }
 
@@ -488,6 +493,7 @@ void HWLegalizeModulesPass::runOnOperation() {
 
   anythingChanged = false;
   processPostOrder(*thisHWModule.getBodyBlock());
+  runStatistics.report(*this, thisHWModule);
 
   if (!anythingChanged)
     markAllAnalysesPreserved();

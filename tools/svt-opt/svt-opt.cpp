@@ -9,12 +9,14 @@
 //===----------------------------------------------------------------------===//
 
 #include "SVTransforms/Passes.h"
+#include "SVTransforms/Version.h"
 #include "SVTransforms/ir/Dialects.h"
 
 #include "mlir/IR/DialectRegistry.h"
 #include "mlir/Pass/PassRegistry.h"
 #include "mlir/Tools/mlir-opt/MlirOptMain.h"
 #include "llvm/ADT/SmallString.h"
+#include "llvm/Support/CommandLine.h"
 #include "llvm/Support/FileSystem.h"
 #include "llvm/Support/raw_ostream.h"
 
@@ -69,6 +71,9 @@ int main(int argc, char **argv) {
   mlir::DialectRegistry registry;
   trelvo::registerHardwareDialects(registry);
   registerSVTransformsPasses();
+  llvm::cl::AddExtraVersionPrinter([](llvm::raw_ostream &os) {
+    os << "SVTransforms version " SVTRANSFORMS_VERSION "\n";
+  });
   auto [input, output] = mlir::registerAndParseCLIOptions(
       argc, argv, "SVTransforms hardware IR optimizer driver\n", registry);
   return mlir::asMainReturnCode(run(argc, argv, input, output, registry));
