@@ -33,3 +33,5 @@ config.substitutions.append(("%python", shutil.which("python3") or "python3"))
 
 if shutil.which("iverilog") and shutil.which("vvp"):
     config.available_features.add("iverilog")
+if shutil.which("yosys"):
+    config.available_features.add("yosys")

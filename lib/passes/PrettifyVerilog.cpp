@@ -225,7 +225,7 @@ private:
                             Value dest, Value src);
 
   /// Reads the emission options of the design holding the module.
-  void readLoweringOptions();
+  LoweringOptionsCache optionsCache;
 
   /// The emission options of the enclosing design.
   LoweringOptions options;
@@ -243,40 +243,8 @@ private:
 };
 } // namespace
 
-void PrettifyVerilogPass::readLoweringOptions() {
-  auto design = getOperation()->getParentOfType<ModuleOp>();
-  options = LoweringOptions();
-  if (!design)
-    return;
-  Attribute attr = design->getAttr(LoweringOptions::attributeName);
-  if (!attr)
-    return;
-
-  bool malformed = !isa<StringAttr>(attr);
-  if (auto text = dyn_cast<StringAttr>(attr))
-    options.parse(text.getValue(), [&](const Twine &) { malformed = true; });
-  if (!malformed)
-    return;
-
-  // Every module of the design reads the same attribute; only the run on the
-  // first module reports its problems, so that they appear once. They are
-  // reported on that module rather than on the design: other threads rewrite
-  // the other modules meanwhile, and a diagnostic on the design may print it
-  // whole.
-  hw::HWModuleOp module = getOperation();
-  auto modules = module->getBlock()->getOps<hw::HWModuleOp>();
-  if (modules.empty() || *modules.begin() != module)
-    return;
-  if (auto text = dyn_cast<StringAttr>(attr))
-    LoweringOptions(text.getValue(),
-                    [&](const Twine &message) { module.emitError(message); });
-  else
-    module.emitError() << "'" << LoweringOptions::attributeName
-                       << "' must be a string attribute, but got " << attr;
-}
-
 void PrettifyVerilogPass::runOnOperation() {
-  readLoweringOptions();
+  options = optionsCache.get(getOperation());
   anythingChanged = false;
 
   Region &body = getOperation()->getRegion(0);
@@ -348,7 +316,7 @@ void PrettifyVerilogPass::processPostOrder(Block &block) {
       continue;
     }
 
-    if (hw::isCombinational(op) || sv::isExpression(op)) {
+    if (sv::isExpression(op)) {
       sinkExpression(op);
       continue;
     }

@@ -11,6 +11,7 @@
 
 #include "mlir/IR/Builders.h"
 #include "mlir/IR/DialectImplementation.h"
+#include "llvm/ADT/ScopeExit.h"
 #include "llvm/ADT/SmallSet.h"
 #include "llvm/ADT/TypeSwitch.h"
 
@@ -25,6 +26,36 @@ void HWDialect::registerTypes() {
 #define GET_TYPEDEF_LIST
 #include "SVTransforms/ir/HW/HWTypes.cpp.inc"
       >();
+}
+
+/// The deepest nesting of hw types the parser accepts. Parsing recurses a few
+/// frames per level, and some thousands of levels exhaust the stack; designs
+/// nest a handful of levels.
+static constexpr unsigned maxTypeNesting = 256;
+
+Type HWDialect::parseType(DialectAsmParser &parser) const {
+  // Counts the hw types being parsed on this thread, each inside the last.
+  static thread_local unsigned nesting = 0;
+  SMLoc loc = parser.getCurrentLocation();
+  if (nesting >= maxTypeNesting) {
+    parser.emitError(loc) << "hw types nested more than " << maxTypeNesting
+                          << " levels deep are not supported";
+    return {};
+  }
+  ++nesting;
+  llvm::scope_exit leave([] { --nesting; });
+
+  StringRef mnemonic;
+  Type type;
+  if (generatedTypeParser(parser, &mnemonic, type).has_value())
+    return type;
+  parser.emitError(loc) << "unknown type '" << mnemonic << "' in dialect '"
+                        << getNamespace() << "'";
+  return {};
+}
+
+void HWDialect::printType(Type type, DialectAsmPrinter &printer) const {
+  (void)generatedTypePrinter(type, printer);
 }
 
 Type trelvo::hw::getCanonicalType(Type type) {
@@ -74,6 +105,40 @@ int64_t trelvo::hw::getBitWidth(Type type) {
     return total;
   }
   return -1;
+}
+
+//===----------------------------------------------------------------------===//
+// Inouts and aliases
+//===----------------------------------------------------------------------===//
+
+// Written by hand so that a nested type that fails to parse is reported once,
+// not again by every enclosing level.
+
+Type InOutType::parse(AsmParser &parser) {
+  Type elementType;
+  if (parser.parseLess() || parser.parseType(elementType) ||
+      parser.parseGreater())
+    return {};
+  return get(parser.getContext(), elementType);
+}
+
+void InOutType::print(AsmPrinter &printer) const {
+  printer << '<' << getElementType() << '>';
+}
+
+Type TypeAliasType::parse(AsmParser &parser) {
+  SymbolRefAttr ref;
+  Type innerType;
+  if (parser.parseLess() || parser.parseAttribute(ref) || parser.parseComma() ||
+      parser.parseType(innerType) || parser.parseGreater())
+    return {};
+  return get(parser.getContext(), ref, innerType);
+}
+
+void TypeAliasType::print(AsmPrinter &printer) const {
+  printer << '<';
+  printer.printAttributeWithoutType(getRef());
+  printer << ", " << getInnerType() << '>';
 }
 
 //===----------------------------------------------------------------------===//

@@ -7,6 +7,7 @@
 #ifndef SVTRANSFORMS_IR_COMB_COMBDIALECT_TD
 #define SVTRANSFORMS_IR_COMB_COMBDIALECT_TD
 
+include "SVTransforms/ir/HW/HWTraits.td"
 include "mlir/IR/OpBase.td"
 
 def CombDialect : Dialect {
@@ -15,7 +16,8 @@ def CombDialect : Dialect {
   let summary = "Combinational operators";
 }
 
+// Every comb operation is an expression.
 class CombOp<string mnemonic, list<Trait> traits = []>
-    : Op<CombDialect, mnemonic, traits>;
+    : Op<CombDialect, mnemonic, !listconcat(traits, [HWExpression])>;
 
 #endif // SVTRANSFORMS_IR_COMB_COMBDIALECT_TD

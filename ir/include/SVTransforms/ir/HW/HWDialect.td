@@ -13,12 +13,16 @@ def HWDialect : Dialect {
   let name = "hw";
   let cppNamespace = "::trelvo::hw";
   let summary = "Hardware modules, instances, ports and aggregate values";
-  let useDefaultTypePrinterParser = 1;
+  // The type parser is written by hand to bound the nesting of hw types.
+  let useDefaultTypePrinterParser = 0;
   let useDefaultAttributePrinterParser = 1;
   let hasConstantMaterializer = 1;
   let extraClassDeclaration = [{
     void registerTypes();
     void registerAttributes();
+    mlir::Type parseType(mlir::DialectAsmParser &parser) const override;
+    void printType(mlir::Type type,
+                   mlir::DialectAsmPrinter &printer) const override;
   }];
 }
 

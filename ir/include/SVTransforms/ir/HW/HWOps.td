@@ -12,6 +12,7 @@ include "SVTransforms/ir/HW/HWDialect.td"
 include "SVTransforms/ir/HW/HWTypes.td"
 include "SVTransforms/ir/HW/HWAttributes.td"
 include "SVTransforms/ir/HW/HWOpInterfaces.td"
+include "SVTransforms/ir/HW/HWTraits.td"
 include "SVTransforms/ir/Support/InstanceGraphInterfaces.td"
 include "mlir/IR/OpBase.td"
 include "mlir/IR/OpAsmInterface.td"
@@ -89,9 +90,32 @@ def HWModuleOp : HWOp<"module", [
   }];
 }
 
-def HWModuleExternOp : HWOp<"module.extern", [
-    Symbol, HWModuleLike, DeclareOpInterfaceMethods<HWMutableModuleLike>,
-    ModuleOpInterface]> {
+// The module declarations without a body share their ports, parameters,
+// Verilog name, syntax and verifier; `prefixArgs` and `prefixFormat` are what
+// comes before the parameters.
+class HWModuleDeclOp<string mnemonic, dag prefixArgs, string prefixFormat,
+                     list<Trait> traits = []>
+    : HWOp<mnemonic, !listconcat(traits, [Symbol, HWModuleLike,
+                                          ModuleOpInterface])> {
+  let arguments = !con(prefixArgs, ModulePortArgs,
+                       (ins OptionalAttr<StrAttr>:$verilogName));
+  let assemblyFormat = prefixFormat # [{
+    `` custom<ParameterList>($parameters)
+    `` custom<PortList>($port_names, $port_types, $port_dirs, $port_attrs,
+                        $port_locs)
+    attr-dict-with-keyword
+  }];
+  let hasVerifier = 1;
+  let skipDefaultBuilders = 1;
+  let extraClassDeclaration = [{
+    /// All ports in declaration order.
+    ::trelvo::hw::ModulePortInfo getPortList();
+  }];
+}
+
+def HWModuleExternOp : HWModuleDeclOp<"module.extern",
+    (ins SymbolNameAttr:$sym_name), "$sym_name",
+    [DeclareOpInterfaceMethods<HWMutableModuleLike>]> {
   let summary = "an external module declaration";
   let description = [{
     A module whose implementation is elsewhere; only its ports and
@@ -101,11 +125,6 @@ def HWModuleExternOp : HWOp<"module.extern", [
     hw.module.extern @Ext(in a : i8, out y : i8) attributes {verilogName = "ext"}
     ```
   }];
-  let arguments = !con((ins SymbolNameAttr:$sym_name), ModulePortArgs,
-                       (ins OptionalAttr<StrAttr>:$verilogName));
-  let hasCustomAssemblyFormat = 1;
-  let hasVerifier = 1;
-  let skipDefaultBuilders = 1;
   let builders = [
     OpBuilder<(ins "mlir::StringAttr":$name,
                    "const ::trelvo::hw::ModulePortInfo &":$ports,
@@ -113,14 +132,11 @@ def HWModuleExternOp : HWOp<"module.extern", [
                    CArg<"mlir::ArrayAttr", "{}">:$parameters,
                    CArg<"llvm::ArrayRef<mlir::NamedAttribute>", "{}">:$attributes)>
   ];
-  let extraClassDeclaration = [{
-    /// All ports in declaration order.
-    ::trelvo::hw::ModulePortInfo getPortList();
-  }];
 }
 
-def HWModuleGeneratedOp : HWOp<"module.generated", [
-    Symbol, HWModuleLike, ModuleOpInterface]> {
+def HWModuleGeneratedOp : HWModuleDeclOp<"module.generated",
+    (ins SymbolNameAttr:$sym_name, FlatSymbolRefAttr:$generatorKind),
+    "$sym_name `,` $generatorKind"> {
   let summary = "a module made by a generator described by a schema";
   let description = [{
     A module whose implementation a generator program produces. The second
@@ -132,12 +148,6 @@ def HWModuleGeneratedOp : HWOp<"module.generated", [
         attributes {WIDTH = 8 : i32, verilogName = "my_fifo"}
     ```
   }];
-  let arguments = !con((ins SymbolNameAttr:$sym_name,
-                            FlatSymbolRefAttr:$generatorKind), ModulePortArgs,
-                       (ins OptionalAttr<StrAttr>:$verilogName));
-  let hasCustomAssemblyFormat = 1;
-  let hasVerifier = 1;
-  let skipDefaultBuilders = 1;
   let builders = [
     OpBuilder<(ins "mlir::StringAttr":$name,
                    "mlir::FlatSymbolRefAttr":$generatorKind,
@@ -200,7 +210,12 @@ def InstanceOp : HWOp<"instance", [
                        OptionalAttr<InnerSymAttr>:$inner_sym,
                        UnitAttr:$doNotPrint);
   let results = (outs Variadic<AnyType>:$results);
-  let hasCustomAssemblyFormat = 1;
+  let assemblyFormat = [{
+    $instanceName (`sym` $inner_sym^)? $moduleName
+    `` custom<ParameterList>($parameters)
+    `` custom<InstanceInputs>($inputs, type($inputs), $argNames) `->`
+    custom<InstanceResults>(type($results), $resultNames) attr-dict
+  }];
   let hasVerifier = 1;
   let skipDefaultBuilders = 1;
   let builders = [
@@ -242,7 +257,7 @@ def OutputOp : HWOp<"output", [Terminator, HasParent<"HWModuleOp">, Pure]> {
 // Constants
 //===----------------------------------------------------------------------===//
 
-def ConstantOp : HWOp<"constant", [Pure, ConstantLike]> {
+def ConstantOp : HWOp<"constant", [Pure, HWExpression, ConstantLike]> {
   let summary = "an integer constant";
   let description = [{
     ```mlir
@@ -262,7 +277,7 @@ def ConstantOp : HWOp<"constant", [Pure, ConstantLike]> {
   ];
 }
 
-def AggregateConstantOp : HWOp<"aggregate_constant", [Pure, ConstantLike]> {
+def AggregateConstantOp : HWOp<"aggregate_constant", [Pure, HWExpression, ConstantLike]> {
   let summary = "a constant array or struct";
   let description = [{
     One field per element, the first field being the highest array element
@@ -280,7 +295,7 @@ def AggregateConstantOp : HWOp<"aggregate_constant", [Pure, ConstantLike]> {
   let hasFolder = 1;
 }
 
-def ParamValueOp : HWOp<"param.value", [Pure]> {
+def ParamValueOp : HWOp<"param.value", [Pure, HWExpression]> {
   let summary = "the value of a parameter of the enclosing module";
   let arguments = (ins StrAttr:$parameter);
   let results = (outs AnyType:$result);
@@ -292,25 +307,30 @@ def ParamValueOp : HWOp<"param.value", [Pure]> {
 // Arrays
 //===----------------------------------------------------------------------===//
 
-def ArrayCreateOp : HWOp<"array_create", [Pure, SameTypeOperands]> {
+def ArrayCreateOp : HWOp<"array_create", [Pure, HWExpression, SameTypeOperands]> {
   let summary = "an array of values; the first operand is the highest element";
   let arguments = (ins Variadic<HWValueType>:$inputs);
   let results = (outs ArrayType:$result);
-  let hasCustomAssemblyFormat = 1;
+  let assemblyFormat = [{
+    $inputs attr-dict `:`
+    custom<ArrayCreateType>(ref($inputs), type($inputs), type($result))
+  }];
   let hasVerifier = 1;
   let builders = [OpBuilder<(ins "mlir::ValueRange":$inputs)>];
 }
 
-def ArrayConcatOp : HWOp<"array_concat", [Pure]> {
+def ArrayConcatOp : HWOp<"array_concat", [Pure, HWExpression]> {
   let summary = "the concatenation of arrays; the last holds the lowest elements";
   let arguments = (ins Variadic<HWArrayLike>:$inputs);
   let results = (outs ArrayType:$result);
-  let hasCustomAssemblyFormat = 1;
+  let assemblyFormat = [{
+    $inputs attr-dict `:` custom<ArrayConcatTypes>(type($inputs), type($result))
+  }];
   let hasVerifier = 1;
   let builders = [OpBuilder<(ins "mlir::ValueRange":$inputs)>];
 }
 
-def ArrayGetOp : HWOp<"array_get", [Pure,
+def ArrayGetOp : HWOp<"array_get", [Pure, HWExpression,
     DeclareOpInterfaceMethods<InferTypeOpInterface>]> {
   let summary = "an element of an array";
   let description = [{
@@ -324,11 +344,14 @@ def ArrayGetOp : HWOp<"array_get", [Pure,
   let hasVerifier = 1;
 }
 
-def ArraySliceOp : HWOp<"array_slice", [Pure]> {
+def ArraySliceOp : HWOp<"array_slice", [Pure, HWExpression]> {
   let summary = "consecutive elements of an array, from a low index up";
   let arguments = (ins HWArrayLike:$input, AnySignlessInteger:$lowIndex);
   let results = (outs HWArrayLike:$result);
-  let hasCustomAssemblyFormat = 1;
+  let assemblyFormat = [{
+    $input `[` $lowIndex `]` attr-dict `:`
+    custom<ArraySliceInput>(type($input), type($lowIndex)) `->` type($result)
+  }];
   let hasVerifier = 1;
 }
 
@@ -336,15 +359,18 @@ def ArraySliceOp : HWOp<"array_slice", [Pure]> {
 // Structs
 //===----------------------------------------------------------------------===//
 
-def StructCreateOp : HWOp<"struct_create", [Pure]> {
+def StructCreateOp : HWOp<"struct_create", [Pure, HWExpression]> {
   let summary = "a struct of field values, in declaration order";
   let arguments = (ins Variadic<HWValueType>:$input);
   let results = (outs HWStructLike:$result);
-  let hasCustomAssemblyFormat = 1;
+  let assemblyFormat = [{
+    ` ` `(` $input `)` attr-dict `:`
+    custom<StructCreateType>(ref($input), type($input), type($result))
+  }];
   let hasVerifier = 1;
 }
 
-def StructExtractOp : HWOp<"struct_extract", [Pure]> {
+def StructExtractOp : HWOp<"struct_extract", [Pure, HWExpression]> {
   let summary = "a field of a struct";
   let arguments = (ins HWStructLike:$input, I32Attr:$fieldIndex);
   let results = (outs HWValueType:$result);
@@ -361,7 +387,7 @@ def StructExtractOp : HWOp<"struct_extract", [Pure]> {
   }];
 }
 
-def StructInjectOp : HWOp<"struct_inject", [Pure]> {
+def StructInjectOp : HWOp<"struct_inject", [Pure, HWExpression]> {
   let summary = "a struct with one field replaced";
   let arguments = (ins HWStructLike:$input, I32Attr:$fieldIndex,
                        HWValueType:$newValue);

@@ -19,7 +19,7 @@ class HWType<string name, string typeMnemonic, list<Trait> traits = []>
 def InOutType : HWType<"InOut", "inout"> {
   let summary = "storage that can be read and assigned: !hw.inout<T>";
   let parameters = (ins "mlir::Type":$elementType);
-  let assemblyFormat = "`<` $elementType `>`";
+  let hasCustomAssemblyFormat = 1;
   let builders = [
     TypeBuilderWithInferredContext<(ins "mlir::Type":$elementType), [{
       return $_get(elementType.getContext(), elementType);
@@ -78,7 +78,7 @@ def StructType : HWType<"Struct", "struct"> {
 def TypeAliasType : HWType<"TypeAlias", "typealias"> {
   let summary = "a named alias of another type: !hw.typealias<@scope::@name, T>";
   let parameters = (ins "mlir::SymbolRefAttr":$ref, "mlir::Type":$innerType);
-  let assemblyFormat = "`<` $ref `,` $innerType `>`";
+  let hasCustomAssemblyFormat = 1;
   let extraClassDeclaration = [{
     /// The type behind every level of aliasing.
     mlir::Type getCanonicalType() const;

@@ -8,6 +8,7 @@
 #ifndef SVTRANSFORMS_IR_SV_SVDIALECT_TD
 #define SVTRANSFORMS_IR_SV_SVDIALECT_TD
 
+include "SVTransforms/ir/HW/HWTraits.td"
 include "mlir/IR/OpBase.td"
 
 def SVDialect : Dialect {
@@ -40,6 +41,7 @@ def ProceduralOp : SVNativeOpTrait<"ProceduralOp">;
 /// The operation may only stand in a graph region (outside procedural code).
 def NonProceduralOp : SVNativeOpTrait<"NonProceduralOp">;
 /// The operation is an sv expression (a value usable inside other code).
-def SVExpression : SVNativeOpTrait<"Expression">;
+// The sv expressions carry the trait shared by all hardware dialects.
+defvar SVExpression = HWExpression;
 
 #endif // SVTRANSFORMS_IR_SV_SVDIALECT_TD

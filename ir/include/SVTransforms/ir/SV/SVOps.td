@@ -92,7 +92,9 @@ def MacroDeclOp : SVOp<"macro.decl", [Symbol]> {
   let arguments = (ins SymbolNameAttr:$sym_name,
                        OptionalAttr<StrArrayAttr>:$args,
                        OptionalAttr<StrAttr>:$verilogName);
-  let hasCustomAssemblyFormat = 1;
+  let assemblyFormat = [{
+    $sym_name (`` $args^)? (` ` `(` $verilogName^ `)`)? attr-dict
+  }];
   let hasVerifier = 1;
   let extraClassDeclaration = [{
     /// The name the macro has in Verilog: the Verilog name when there is one,
@@ -112,7 +114,10 @@ def RegOp : SVOp<"reg", [
                        OptionalAttr<StrAttr>:$name,
                        OptionalAttr<InnerSymAttr>:$inner_sym);
   let results = (outs InOutType:$result);
-  let hasCustomAssemblyFormat = 1;
+  let assemblyFormat = [{
+    (`name` $name^)? (`sym` $inner_sym^)? (`init` $init^)? attr-dict `:`
+    custom<RegType>(type($result), ref($init), type($init))
+  }];
   let hasVerifier = 1;
   let skipDefaultBuilders = 1;
   let builders = [
@@ -184,7 +189,10 @@ def AlwaysOp : SVOp<"always", [ProceduralRegion, NonProceduralOp,
   let arguments = (ins EventControlArrayAttr:$events,
                        Variadic<I1>:$clocks);
   let regions = (region SizedRegion<1>:$body);
-  let hasCustomAssemblyFormat = 1;
+  let assemblyFormat = [{
+    `` custom<EventList>($events, $clocks) attr-dict-with-keyword
+    custom<Body>($body)
+  }];
   let hasVerifier = 1;
   let skipDefaultBuilders = 1;
   let builders = [
@@ -205,7 +213,10 @@ def AlwaysFFOp : SVOp<"alwaysff", [ProceduralRegion, NonProceduralOp,
   let summary = "always_ff @(edge clock) block";
   let arguments = (ins EventControlAttr:$clockEdge, I1:$clock);
   let regions = (region SizedRegion<1>:$body);
-  let hasCustomAssemblyFormat = 1;
+  let assemblyFormat = [{
+    `(` custom<EventControl>($clockEdge) $clock `)` attr-dict-with-keyword
+    custom<Body>($body)
+  }];
   let skipDefaultBuilders = 1;
   let builders = [
     OpBuilder<(ins "EventControl":$clockEdge, "mlir::Value":$clock,
@@ -221,7 +232,7 @@ class BodyOnlyProceduralOp<string mnemonic, string summaryText>
                       NoRegionArguments]> {
   let summary = summaryText;
   let regions = (region SizedRegion<1>:$body);
-  let hasCustomAssemblyFormat = 1;
+  let assemblyFormat = "attr-dict-with-keyword custom<Body>($body)";
   let skipDefaultBuilders = 1;
   let builders = [OpBuilder<(ins BodyCtor:$bodyCtor)>];
   let extraClassDeclaration = [{
@@ -242,7 +253,10 @@ class IfDefLikeOp<string mnemonic, list<Trait> traits>
   let arguments = (ins MacroIdentAttr:$cond);
   let regions = (region SizedRegion<1>:$thenRegion,
                         MaxSizedRegion<1>:$elseRegion);
-  let hasCustomAssemblyFormat = 1;
+  let assemblyFormat = [{
+    custom<MacroIdent>($cond) attr-dict-with-keyword custom<Body>($thenRegion)
+    (`else` custom<Body>($elseRegion)^)?
+  }];
   let skipDefaultBuilders = 1;
   let builders = [
     OpBuilder<(ins "llvm::StringRef":$cond, BodyCtor:$thenCtor,
@@ -278,7 +292,10 @@ def IfOp : SVOp<"if", [ProceduralRegion, ProceduralOp, NoTerminator,
   let arguments = (ins I1:$cond);
   let regions = (region SizedRegion<1>:$thenRegion,
                         MaxSizedRegion<1>:$elseRegion);
-  let hasCustomAssemblyFormat = 1;
+  let assemblyFormat = [{
+    $cond attr-dict-with-keyword custom<Body>($thenRegion)
+    (`else` custom<Body>($elseRegion)^)?
+  }];
   let skipDefaultBuilders = 1;
   let builders = [
     OpBuilder<(ins "mlir::Value":$cond, BodyCtor:$thenCtor,
@@ -308,7 +325,10 @@ def CaseOp : SVOp<"case", [ProceduralRegion, ProceduralOp, NoTerminator,
                        AnySignlessInteger:$cond,
                        ArrayAttr:$casePatterns);
   let regions = (region VariadicRegion<SizedRegion<1>>:$caseRegions);
-  let hasCustomAssemblyFormat = 1;
+  let assemblyFormat = [{
+    `` custom<CaseStyle>($caseStyle) $cond `:` type($cond)
+    attr-dict-with-keyword `` custom<CaseRegions>($casePatterns, $caseRegions)
+  }];
   let hasVerifier = 1;
   let skipDefaultBuilders = 1;
   let builders = [
