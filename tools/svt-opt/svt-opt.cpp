@@ -21,6 +21,7 @@
 #include "mlir/Pass/PassRegistry.h"
 #include "mlir/Support/FileUtilities.h"
 #include "mlir/Tools/mlir-opt/MlirOptMain.h"
+#include "mlir/Transforms/Passes.h"
 #include "llvm/ADT/SmallString.h"
 #include "llvm/Support/CommandLine.h"
 #include "llvm/Support/FileSystem.h"
@@ -147,6 +148,9 @@ int main(int argc, char **argv) {
   mlir::DialectRegistry registry;
   trelvo::registerHardwareDialects(registry);
   registerSVTransformsPasses();
+  // MLIR's own transformations (canonicalize, cse, symbol-dce, ...), as
+  // mlir-opt offers them, to combine with ours.
+  mlir::registerTransformsPasses();
   llvm::cl::AddExtraVersionPrinter([](llvm::raw_ostream &os) {
     os << "SVTransforms version " SVTRANSFORMS_VERSION "\n";
   });
