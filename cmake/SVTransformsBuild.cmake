@@ -7,8 +7,9 @@
 #                                               as SVTransforms::<export-name>
 #   svt_install_tool(<target>)                  installed to bin/, exported as
 #                                               SVTransforms::<target>
-# and every TableGen target with svt_add_tablegen_target(<target>), which
-# makes the whole project's code wait for it.
+# and the C++ of each .td file with svt_add_dialect or svt_add_op_interfaces
+# (or mlir_tablegen calls and svt_add_tablegen_target), which make the whole
+# project's code wait for the generated headers.
 
 include_guard(GLOBAL)
 include(CMakePackageConfigHelpers)
@@ -71,7 +72,7 @@ endfunction()
 
 # The compile settings every target of the project shares: C++17 and the
 # generated headers built first.
-function(svt_add_project_code target)
+function(svt_target_defaults target)
   target_compile_features(${target} PUBLIC cxx_std_17)
   add_dependencies(${target} svt-headers)
 endfunction()
@@ -79,7 +80,7 @@ endfunction()
 # Makes the shared library `target` a versioned, installed part of the
 # package, imported by hosts as SVTransforms::<export_name>.
 function(svt_export_library target export_name)
-  svt_add_project_code(${target})
+  svt_target_defaults(${target})
   set_target_properties(${target} PROPERTIES
     VERSION ${PROJECT_VERSION}
     SOVERSION ${SVT_SOVERSION}
@@ -100,7 +101,7 @@ endfunction()
 # Installs the executable `target` to bin/, finding the project's libraries
 # in the installed lib/.
 function(svt_install_tool target)
-  svt_add_project_code(${target})
+  svt_target_defaults(${target})
   set_target_properties(${target} PROPERTIES
     INSTALL_RPATH "$ORIGIN/../${CMAKE_INSTALL_LIBDIR}"
     INSTALL_RPATH_USE_LINK_PATH ON)
