@@ -43,6 +43,17 @@
 // RUN:   --remarks-output-file=%t.yaml
 // RUN: FileCheck %s --check-prefix=YAML --input-file=%t.yaml
 
+// The counts are named as the pass catalogue names the statistics.
+// RUN: svt-opt %s --mlir-disable-threading -o /dev/null \
+// RUN:   --pass-pipeline='builtin.module(hw.module(hw-cleanup,hw-legalize-modules,prettify-verilog))' \
+// RUN:   --remarks-filter='.*' --remark-format=yaml \
+// RUN:   --remarks-output-file=%t.all.yaml
+// RUN: %python %S/Inputs/check_statistic_names.py \
+// RUN:   %svt_src_root/docs/Passes.md %t.all.yaml | FileCheck %s --check-prefix=NAMES
+// NAMES:      hw-cleanup: always-merged, ifdef-merged, initial-merged, procedural-merged
+// NAMES-NEXT: hw-legalize-modules: arrays-lowered, lookups-to-casez, assertions-moved
+// NAMES-NEXT: prettify-verilog: assignments-split, nots-duplicated, ops-cloned, ops-sunk, ops-erased
+
 // The constant is cloned into each of the eight blocks that use it, and the
 // original is erased.
 // PRETTIFY: remark: [Analysis] statistics | Category:prettify-verilog | Function=Cleanup | assignments-split=0, nots-duplicated=0, ops-cloned=8, ops-erased=1, ops-sunk=0
