@@ -27,10 +27,12 @@ def InOutType : HWType<"InOut", "inout"> {
   ];
 }
 
-def ArrayType : HWType<"Array", "array"> {
-  let summary = "packed array: !hw.array<N x T>, element 0 the lowest";
+// Packed and unpacked arrays share their parameters, syntax `<N x T>`,
+// builders and verifier; only the mnemonic and the meaning differ.
+class HWArrayTypeBase<string name, string typeMnemonic>
+    : HWType<name, typeMnemonic> {
   let parameters = (ins "mlir::Type":$elementType, "uint64_t":$numElements);
-  let hasCustomAssemblyFormat = 1;
+  let assemblyFormat = "`<` custom<ArrayBody>($numElements, $elementType) `>`";
   let builders = [
     TypeBuilderWithInferredContext<
         (ins "mlir::Type":$elementType, "uint64_t":$numElements), [{
@@ -40,17 +42,12 @@ def ArrayType : HWType<"Array", "array"> {
   let genVerifyDecl = 1;
 }
 
-def UnpackedArrayType : HWType<"UnpackedArray", "uarray"> {
+def ArrayType : HWArrayTypeBase<"Array", "array"> {
+  let summary = "packed array: !hw.array<N x T>, element 0 the lowest";
+}
+
+def UnpackedArrayType : HWArrayTypeBase<"UnpackedArray", "uarray"> {
   let summary = "unpacked array: !hw.uarray<N x T>";
-  let parameters = (ins "mlir::Type":$elementType, "uint64_t":$numElements);
-  let hasCustomAssemblyFormat = 1;
-  let builders = [
-    TypeBuilderWithInferredContext<
-        (ins "mlir::Type":$elementType, "uint64_t":$numElements), [{
-      return $_get(elementType.getContext(), elementType, numElements);
-    }]>
-  ];
-  let genVerifyDecl = 1;
 }
 
 def StructType : HWType<"Struct", "struct"> {
