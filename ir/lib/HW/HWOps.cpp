@@ -890,6 +890,9 @@ void ConstantOp::build(OpBuilder &builder, OperationState &state, Type type,
                                            /*implicitTrunc=*/true)));
 }
 
+// The value comes before the attribute dictionary and its type after it, and
+// the value attribute cannot be built before the type is known (nor does an
+// i1 constant show its type): a declarative format cannot say this form.
 ParseResult ConstantOp::parse(OpAsmParser &parser, OperationState &result) {
   Builder &builder = parser.getBuilder();
   APInt value;
@@ -1246,8 +1249,11 @@ LogicalResult StructCreateOp::verify() {
   return success();
 }
 
-/// Parses `%input["field"]` and the struct type after `:`; yields the field
-/// index.
+// The struct accessors store a field index but show the field name, which
+// comes before the attribute dictionary while the struct type that resolves
+// it comes after: their syntax is written by hand.
+
+/// Parses `%input["field"]`.
 static ParseResult parseFieldAccess(OpAsmParser &parser,
                                     OpAsmParser::UnresolvedOperand &input,
                                     std::string &fieldName, SMLoc &fieldLoc) {
