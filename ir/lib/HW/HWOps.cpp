@@ -1277,6 +1277,12 @@ static FailureOr<unsigned> lookupField(OpAsmParser &parser, Type type,
   return *index;
 }
 
+/// The stored form of a field index: an `i32` attribute (field counts are far
+/// below its range).
+static IntegerAttr buildFieldIndexAttr(Builder &builder, unsigned index) {
+  return builder.getIntegerAttr(builder.getI32Type(), index);
+}
+
 /// Checks a stored field index against the struct type of `input`.
 static FailureOr<StructType::FieldInfo>
 verifyFieldIndex(Operation *op, Value input, uint32_t index) {
@@ -1300,7 +1306,7 @@ void StructExtractOp::build(OpBuilder &builder, OperationState &state,
   auto structType = type_cast<StructType>(input.getType());
   state.addOperands(input);
   state.addAttribute(getFieldIndexAttrName(state.name),
-                     builder.getI32IntegerAttr(fieldIndex));
+                     buildFieldIndexAttr(builder, fieldIndex));
   state.addTypes(structType.getElements()[fieldIndex].type);
 }
 
@@ -1327,7 +1333,7 @@ ParseResult StructExtractOp::parse(OpAsmParser &parser,
   if (failed(index) || parser.resolveOperand(input, type, result.operands))
     return failure();
   result.addAttribute(getFieldIndexAttrName(result.name),
-                      parser.getBuilder().getI32IntegerAttr(*index));
+                      buildFieldIndexAttr(parser.getBuilder(), *index));
   result.addTypes(type_cast<StructType>(type).getElements()[*index].type);
   return success();
 }
@@ -1363,7 +1369,7 @@ void StructInjectOp::build(OpBuilder &builder, OperationState &state,
                            Value input, unsigned fieldIndex, Value newValue) {
   state.addOperands({input, newValue});
   state.addAttribute(getFieldIndexAttrName(state.name),
-                     builder.getI32IntegerAttr(fieldIndex));
+                     buildFieldIndexAttr(builder, fieldIndex));
   state.addTypes(input.getType());
 }
 
@@ -1393,7 +1399,7 @@ ParseResult StructInjectOp::parse(OpAsmParser &parser, OperationState &result) {
           result.operands))
     return failure();
   result.addAttribute(getFieldIndexAttrName(result.name),
-                      parser.getBuilder().getI32IntegerAttr(*index));
+                      buildFieldIndexAttr(parser.getBuilder(), *index));
   result.addTypes(type);
   return success();
 }

@@ -41,9 +41,9 @@ def FileOp : EmitOp<"file", [
   let skipDefaultBuilders = 1;
   let builders = [
     OpBuilder<(ins "::llvm::StringRef":$fileName,
-                   CArg<"std::function<void()>", "{}">:$bodyCtor)>,
+                   CArg<"const std::function<void()> &", "{}">:$bodyCtor)>,
     OpBuilder<(ins "::llvm::StringRef":$fileName, "::llvm::StringRef":$symName,
-                   CArg<"std::function<void()>", "{}">:$bodyCtor)>,
+                   CArg<"const std::function<void()> &", "{}">:$bodyCtor)>,
   ];
   let extraClassDeclaration = [{
     /// The file's only block.

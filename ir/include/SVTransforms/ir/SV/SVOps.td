@@ -20,7 +20,7 @@ include "mlir/IR/SymbolInterfaces.td"
 include "mlir/Interfaces/InferTypeOpInterface.td"
 include "mlir/Interfaces/SideEffectInterfaces.td"
 
-def BodyCtor : CArg<"std::function<void()>", "{}">;
+def BodyCtor : CArg<"const std::function<void()> &", "{}">;
 
 
 //===----------------------------------------------------------------------===//
@@ -518,7 +518,7 @@ def CaseOp : SVOp<"case", [ProceduralRegion, ProceduralOp, NoTerminator,
   let builders = [
     OpBuilder<(ins "CaseStmtType":$caseStyle, "mlir::Value":$cond,
                    "size_t":$numCases,
-                   "std::function<std::unique_ptr<CasePattern>(size_t)>":$caseCtor)>
+                   "const std::function<std::unique_ptr<CasePattern>(size_t)> &":$caseCtor)>
   ];
   let extraClassDeclaration = [{
     /// The body of the `k`-th case.
