@@ -20,6 +20,7 @@
 #include "mlir/Pass/PassRegistry.h"
 #include "mlir/Support/FileUtilities.h"
 #include "mlir/Tools/mlir-opt/MlirOptMain.h"
+#include "mlir/Transforms/Passes.h"
 #include "llvm/ADT/SmallString.h"
 #include "llvm/Support/FileSystem.h"
 #include "llvm/Support/InitLLVM.h"
@@ -145,6 +146,9 @@ int main(int argc, char **argv) {
   mlir::DialectRegistry registry;
   trelvo::registerHardwareDialects(registry);
   registerSVTransformsPasses();
+  // MLIR's own transformations (canonicalize, cse, symbol-dce, ...), as
+  // mlir-opt offers them, to combine with ours.
+  mlir::registerTransformsPasses();
   auto [input, output] = mlir::registerAndParseCLIOptions(
       argc, argv, "SVTransforms hardware IR optimizer driver\n", registry);
   if (mlir::failed(run(argc, argv, input, output, registry)) || errorReported)

@@ -10,17 +10,76 @@
 
 #include "mlir/IR/Builders.h"
 #include "mlir/IR/DialectImplementation.h"
+#include "llvm/ADT/ScopeExit.h"
 #include "llvm/ADT/SmallSet.h"
 #include "llvm/ADT/TypeSwitch.h"
 
 using namespace mlir;
 using namespace trelvo::hw;
 
+//===----------------------------------------------------------------------===//
+// Custom directives of the generated parsers and printers
+//===----------------------------------------------------------------------===//
+
+/// Parses the body `N x T` of an array type; the `x` is lexed as part of
+/// the dimension list.
+static ParseResult parseArrayBody(AsmParser &parser, uint64_t &numElements,
+                                  Type &elementType) {
+  SMLoc loc = parser.getCurrentLocation();
+  SmallVector<int64_t, 1> dims;
+  if (parser.parseDimensionList(dims, /*allowDynamic=*/false,
+                                /*withTrailingX=*/true) ||
+      parser.parseType(elementType))
+    return failure();
+  if (dims.size() != 1)
+    return parser.emitError(loc, "expected exactly one array dimension");
+  numElements = dims.front();
+  return success();
+}
+
+static void printArrayBody(AsmPrinter &printer, uint64_t numElements,
+                           Type elementType) {
+  printer << numElements << 'x' << elementType;
+}
+
+#define GET_TYPEDEF_CLASSES
+#include "SVTransforms/ir/HW/HWTypes.cpp.inc"
+
 void HWDialect::registerTypes() {
   addTypes<
 #define GET_TYPEDEF_LIST
 #include "SVTransforms/ir/HW/HWTypes.cpp.inc"
       >();
+}
+
+/// The deepest nesting of hw types the parser accepts. Parsing recurses a few
+/// frames per level, and some thousands of levels exhaust the stack; designs
+/// nest a handful of levels.
+static constexpr unsigned maxTypeNesting = 256;
+
+Type HWDialect::parseType(DialectAsmParser &parser) const {
+  // Counts the hw types being parsed on this thread, each inside the last.
+  static thread_local unsigned nesting = 0;
+  SMLoc loc = parser.getCurrentLocation();
+  if (nesting >= maxTypeNesting) {
+    parser.emitError(loc) << "hw types nested more than " << maxTypeNesting
+                          << " levels deep are not supported";
+    return {};
+  }
+  ++nesting;
+  llvm::scope_exit leave([] { --nesting; });
+
+  StringRef mnemonic;
+  Type type;
+  if (generatedTypeParser(parser, &mnemonic, type).has_value())
+    return type;
+  parser.emitError(loc) << "unknown type '" << mnemonic << "' in dialect '"
+                        << getNamespace() << "'";
+  return {};
+}
+
+void HWDialect::printType(Type type, DialectAsmPrinter &printer) const {
+  (void)generatedTypePrinter(type, printer);
 }
 
 Type trelvo::hw::getCanonicalType(Type type) {
@@ -73,29 +132,42 @@ int64_t trelvo::hw::getBitWidth(Type type) {
 }
 
 //===----------------------------------------------------------------------===//
-// Arrays
+// Inouts and aliases
 //===----------------------------------------------------------------------===//
 
-/// Parses the body `N x T` of an array type; the `x` is lexed as part of
-/// the dimension list.
-static ParseResult parseArrayBody(AsmParser &parser, uint64_t &numElements,
-                                  Type &elementType) {
-  SMLoc loc = parser.getCurrentLocation();
-  SmallVector<int64_t, 1> dims;
-  if (parser.parseDimensionList(dims, /*allowDynamic=*/false,
-                                /*withTrailingX=*/true) ||
-      parser.parseType(elementType))
-    return failure();
-  if (dims.size() != 1)
-    return parser.emitError(loc, "expected exactly one array dimension");
-  numElements = dims.front();
-  return success();
+// Written by hand so that a nested type that fails to parse is reported once,
+// not again by every enclosing level.
+
+Type InOutType::parse(AsmParser &parser) {
+  Type elementType;
+  if (parser.parseLess() || parser.parseType(elementType) ||
+      parser.parseGreater())
+    return {};
+  return get(parser.getContext(), elementType);
 }
 
-static void printArrayBody(AsmPrinter &printer, uint64_t numElements,
-                           Type elementType) {
-  printer << numElements << 'x' << elementType;
+void InOutType::print(AsmPrinter &printer) const {
+  printer << '<' << getElementType() << '>';
 }
+
+Type TypeAliasType::parse(AsmParser &parser) {
+  SymbolRefAttr ref;
+  Type innerType;
+  if (parser.parseLess() || parser.parseAttribute(ref) || parser.parseComma() ||
+      parser.parseType(innerType) || parser.parseGreater())
+    return {};
+  return get(parser.getContext(), ref, innerType);
+}
+
+void TypeAliasType::print(AsmPrinter &printer) const {
+  printer << '<';
+  printer.printAttributeWithoutType(getRef());
+  printer << ", " << getInnerType() << '>';
+}
+
+//===----------------------------------------------------------------------===//
+// Arrays
+//===----------------------------------------------------------------------===//
 
 /// The element type of either array kind must be a hardware value type;
 /// `kind` names the array kind in the message.
@@ -186,6 +258,3 @@ Type StructType::getFieldType(StringRef name) const {
     return getElements()[*index].type;
   return {};
 }
-
-#define GET_TYPEDEF_CLASSES
-#include "SVTransforms/ir/HW/HWTypes.cpp.inc"

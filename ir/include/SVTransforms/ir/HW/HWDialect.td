@@ -19,12 +19,16 @@ def HWDialect : Dialect {
     structs. A module body is a graph region: the order of its operations
     carries no meaning.
   }];
-  let useDefaultTypePrinterParser = 1;
+  // The type parser is written by hand to bound the nesting of hw types.
+  let useDefaultTypePrinterParser = 0;
   let useDefaultAttributePrinterParser = 1;
   let hasConstantMaterializer = 1;
   let extraClassDeclaration = [{
     void registerTypes();
     void registerAttributes();
+    mlir::Type parseType(mlir::DialectAsmParser &parser) const override;
+    void printType(mlir::Type type,
+                   mlir::DialectAsmPrinter &printer) const override;
   }];
 }
 

@@ -28,7 +28,7 @@ def InOutType : HWType<"InOut", "inout"> {
     ```
   }];
   let parameters = (ins "mlir::Type":$elementType);
-  let assemblyFormat = "`<` $elementType `>`";
+  let hasCustomAssemblyFormat = 1;
   let builders = [
     TypeBuilderWithInferredContext<(ins "mlir::Type":$elementType), [{
       return $_get(elementType.getContext(), elementType);
@@ -120,7 +120,7 @@ def TypeAliasType : HWType<"TypeAlias", "typealias"> {
     ```
   }];
   let parameters = (ins "mlir::SymbolRefAttr":$ref, "mlir::Type":$innerType);
-  let assemblyFormat = "`<` $ref `,` $innerType `>`";
+  let hasCustomAssemblyFormat = 1;
   let extraClassDeclaration = [{
     /// The type behind every level of aliasing.
     mlir::Type getCanonicalType() const;
