@@ -1251,7 +1251,7 @@ LogicalResult StructCreateOp::verify() {
 
 // The struct accessors store a field index but show the field name, which
 // comes before the attribute dictionary while the struct type that resolves
-// it comes after: their syntax is written by hand.
+// it comes after: their syntax is written by hand, shared by both.
 
 /// Parses `%input["field"]`.
 static ParseResult parseFieldAccess(OpAsmParser &parser,
@@ -1263,24 +1263,63 @@ static ParseResult parseFieldAccess(OpAsmParser &parser,
   return failure(parser.parseString(&fieldName) || parser.parseRSquare());
 }
 
-/// Looks `fieldName` up in `type`, reporting at `loc` when it is missing.
-static FailureOr<unsigned> lookupField(OpAsmParser &parser, Type type,
-                                       StringRef fieldName, SMLoc loc,
-                                       SMLoc typeLoc) {
+/// The stored form of a field index: an `i32` attribute (field counts are far
+/// below its range).
+static IntegerAttr buildFieldIndexAttr(Builder &builder, unsigned index) {
+  return builder.getIntegerAttr(builder.getI32Type(), index);
+}
+
+/// Parses the attribute dictionary and the struct type `: type` that end a
+/// struct accessor, resolves `input` as a value of that type and records the
+/// index of `fieldName` (reported at `fieldLoc` when it is missing) as the
+/// attribute `indexName`. Yields the field.
+static FailureOr<StructType::FieldInfo>
+parseFieldAccessType(OpAsmParser &parser, OperationState &result,
+                     OpAsmParser::UnresolvedOperand input, StringRef fieldName,
+                     SMLoc fieldLoc, StringAttr indexName, Type &type) {
+  SMLoc typeLoc;
+  if (parser.parseOptionalAttrDict(result.attributes) || parser.parseColon() ||
+      parser.getCurrentLocation(&typeLoc) || parser.parseType(type))
+    return failure();
   auto structType = type_dyn_cast<StructType>(type);
   if (!structType)
     return parser.emitError(typeLoc, "expected a struct type, got ") << type;
   std::optional<unsigned> index = structType.getFieldIndex(fieldName);
   if (!index)
-    return parser.emitError(loc, "unknown field '")
+    return parser.emitError(fieldLoc, "unknown field '")
            << fieldName << "' in " << type;
+  if (parser.resolveOperand(input, type, result.operands))
+    return failure();
+  result.addAttribute(indexName,
+                      buildFieldIndexAttr(parser.getBuilder(), *index));
+  return structType.getElements()[*index];
+}
+
+/// Prints `%input["field"]`, then `, %newValue` when there is one, the
+/// attribute dictionary and the struct type.
+template <typename OpTy>
+static void printFieldAccess(OpAsmPrinter &printer, OpTy op,
+                             Value newValue = {}) {
+  printer << ' ' << op.getInput() << '[';
+  printer.printString(op.getFieldNameAttr().getValue());
+  printer << ']';
+  if (newValue)
+    printer << ", " << newValue;
+  printer.printOptionalAttrDict(op->getAttrs(), {op.getFieldIndexAttrName()});
+  printer << " : " << op.getInput().getType();
+}
+
+/// The index of the field `fieldName` of the struct `input`, which must exist.
+static unsigned getFieldIndexOf(Value input, StringAttr fieldName) {
+  std::optional<unsigned> index =
+      type_cast<StructType>(input.getType()).getFieldIndex(fieldName);
+  assert(index && "accessing an unknown struct field");
   return *index;
 }
 
-/// The stored form of a field index: an `i32` attribute (field counts are far
-/// below its range).
-static IntegerAttr buildFieldIndexAttr(Builder &builder, unsigned index) {
-  return builder.getIntegerAttr(builder.getI32Type(), index);
+/// The name of field `index` of the struct `input`.
+static StringAttr getFieldNameOf(Value input, unsigned index) {
+  return type_cast<StructType>(input.getType()).getElements()[index].name;
 }
 
 /// Checks a stored field index against the struct type of `input`.
@@ -1295,10 +1334,7 @@ verifyFieldIndex(Operation *op, Value input, uint32_t index) {
 
 void StructExtractOp::build(OpBuilder &builder, OperationState &state,
                             Value input, StringAttr fieldName) {
-  auto structType = type_cast<StructType>(input.getType());
-  std::optional<unsigned> index = structType.getFieldIndex(fieldName);
-  assert(index && "extracting an unknown struct field");
-  build(builder, state, input, *index);
+  build(builder, state, input, getFieldIndexOf(input, fieldName));
 }
 
 void StructExtractOp::build(OpBuilder &builder, OperationState &state,
@@ -1311,9 +1347,7 @@ void StructExtractOp::build(OpBuilder &builder, OperationState &state,
 }
 
 StringAttr StructExtractOp::getFieldNameAttr() {
-  return type_cast<StructType>(getInput().getType())
-      .getElements()[getFieldIndex()]
-      .name;
+  return getFieldNameOf(getInput(), getFieldIndex());
 }
 
 ParseResult StructExtractOp::parse(OpAsmParser &parser,
@@ -1322,28 +1356,19 @@ ParseResult StructExtractOp::parse(OpAsmParser &parser,
   std::string fieldName;
   SMLoc fieldLoc;
   Type type;
-  if (parseFieldAccess(parser, input, fieldName, fieldLoc) ||
-      parser.parseOptionalAttrDict(result.attributes) || parser.parseColon())
+  if (parseFieldAccess(parser, input, fieldName, fieldLoc))
     return failure();
-  SMLoc typeLoc = parser.getCurrentLocation();
-  if (parser.parseType(type))
+  FailureOr<StructType::FieldInfo> field =
+      parseFieldAccessType(parser, result, input, fieldName, fieldLoc,
+                           getFieldIndexAttrName(result.name), type);
+  if (failed(field))
     return failure();
-  FailureOr<unsigned> index =
-      lookupField(parser, type, fieldName, fieldLoc, typeLoc);
-  if (failed(index) || parser.resolveOperand(input, type, result.operands))
-    return failure();
-  result.addAttribute(getFieldIndexAttrName(result.name),
-                      buildFieldIndexAttr(parser.getBuilder(), *index));
-  result.addTypes(type_cast<StructType>(type).getElements()[*index].type);
+  result.addTypes(field->type);
   return success();
 }
 
 void StructExtractOp::print(OpAsmPrinter &printer) {
-  printer << ' ' << getInput() << '[';
-  printer.printString(getFieldNameAttr().getValue());
-  printer << ']';
-  printer.printOptionalAttrDict((*this)->getAttrs(), {getFieldIndexAttrName()});
-  printer << " : " << getInput().getType();
+  printFieldAccess(printer, *this);
 }
 
 LogicalResult StructExtractOp::verify() {
@@ -1359,10 +1384,7 @@ LogicalResult StructExtractOp::verify() {
 
 void StructInjectOp::build(OpBuilder &builder, OperationState &state,
                            Value input, StringAttr fieldName, Value newValue) {
-  auto structType = type_cast<StructType>(input.getType());
-  std::optional<unsigned> index = structType.getFieldIndex(fieldName);
-  assert(index && "injecting into an unknown struct field");
-  build(builder, state, input, *index, newValue);
+  build(builder, state, input, getFieldIndexOf(input, fieldName), newValue);
 }
 
 void StructInjectOp::build(OpBuilder &builder, OperationState &state,
@@ -1374,9 +1396,7 @@ void StructInjectOp::build(OpBuilder &builder, OperationState &state,
 }
 
 StringAttr StructInjectOp::getFieldNameAttr() {
-  return type_cast<StructType>(getInput().getType())
-      .getElements()[getFieldIndex()]
-      .name;
+  return getFieldNameOf(getInput(), getFieldIndex());
 }
 
 ParseResult StructInjectOp::parse(OpAsmParser &parser, OperationState &result) {
@@ -1385,31 +1405,20 @@ ParseResult StructInjectOp::parse(OpAsmParser &parser, OperationState &result) {
   SMLoc fieldLoc;
   Type type;
   if (parseFieldAccess(parser, input, fieldName, fieldLoc) ||
-      parser.parseComma() || parser.parseOperand(newValue) ||
-      parser.parseOptionalAttrDict(result.attributes) || parser.parseColon())
+      parser.parseComma() || parser.parseOperand(newValue))
     return failure();
-  SMLoc typeLoc = parser.getCurrentLocation();
-  if (parser.parseType(type))
+  FailureOr<StructType::FieldInfo> field =
+      parseFieldAccessType(parser, result, input, fieldName, fieldLoc,
+                           getFieldIndexAttrName(result.name), type);
+  if (failed(field) ||
+      parser.resolveOperand(newValue, field->type, result.operands))
     return failure();
-  FailureOr<unsigned> index =
-      lookupField(parser, type, fieldName, fieldLoc, typeLoc);
-  if (failed(index) || parser.resolveOperand(input, type, result.operands) ||
-      parser.resolveOperand(
-          newValue, type_cast<StructType>(type).getElements()[*index].type,
-          result.operands))
-    return failure();
-  result.addAttribute(getFieldIndexAttrName(result.name),
-                      buildFieldIndexAttr(parser.getBuilder(), *index));
   result.addTypes(type);
   return success();
 }
 
 void StructInjectOp::print(OpAsmPrinter &printer) {
-  printer << ' ' << getInput() << '[';
-  printer.printString(getFieldNameAttr().getValue());
-  printer << "], " << getNewValue();
-  printer.printOptionalAttrDict((*this)->getAttrs(), {getFieldIndexAttrName()});
-  printer << " : " << getInput().getType();
+  printFieldAccess(printer, *this, getNewValue());
 }
 
 LogicalResult StructInjectOp::verify() {
