@@ -14,6 +14,7 @@
 #include "mlir/IR/DialectImplementation.h"
 #include "llvm/ADT/BitVector.h"
 #include "llvm/ADT/DenseMap.h"
+#include "llvm/ADT/Sequence.h"
 #include "llvm/ADT/StringSet.h"
 #include "llvm/Support/MathExtras.h"
 
@@ -687,70 +688,71 @@ void InstanceOp::getAsmResultNames(OpAsmSetValueNameFn setNameFn) {
       setNameFn(result, str.getValue());
 }
 
-/// Parses the instance operands, `(name: %value : type, ...)`.
+/// Parses `(name: <entry>, ...)` into the list of names; `parseEntry` parses
+/// what follows each `name:`.
+static ParseResult parseNamedList(OpAsmParser &parser, ArrayAttr &names,
+                                  function_ref<ParseResult()> parseEntry) {
+  SmallVector<Attribute> list;
+  auto parseOne = [&]() -> ParseResult {
+    std::string name;
+    if (parser.parseKeywordOrString(&name) || parser.parseColon() ||
+        parseEntry())
+      return failure();
+    list.push_back(parser.getBuilder().getStringAttr(name));
+    return success();
+  };
+  if (parser.parseCommaSeparatedList(OpAsmParser::Delimiter::Paren, parseOne))
+    return failure();
+  names = parser.getBuilder().getArrayAttr(list);
+  return success();
+}
+
+/// Prints `(name: <entry>, ...)` for the first `numEntries` names;
+/// `printEntry(i)` prints the i-th entry.
+static void printNamedList(OpAsmPrinter &printer, ArrayAttr names,
+                           size_t numEntries,
+                           function_ref<void(size_t)> printEntry) {
+  printer << '(';
+  llvm::interleaveComma(
+      llvm::seq<size_t>(0, std::min(numEntries, names.size())), printer,
+      [&](size_t i) {
+        printer.printKeywordOrString(cast<StringAttr>(names[i]).getValue());
+        printer << ": ";
+        printEntry(i);
+      });
+  printer << ')';
+}
+
+/// The instance operands, `(name: %value : type, ...)`.
 static ParseResult
 parseInstanceInputs(OpAsmParser &parser,
                     SmallVectorImpl<OpAsmParser::UnresolvedOperand> &inputs,
                     SmallVectorImpl<Type> &types, ArrayAttr &argNames) {
-  SmallVector<Attribute> names;
-  auto parseInput = [&]() -> ParseResult {
-    std::string name;
-    if (parser.parseKeywordOrString(&name) || parser.parseColon() ||
-        parser.parseOperand(inputs.emplace_back()) ||
-        parser.parseColonType(types.emplace_back()))
-      return failure();
-    names.push_back(parser.getBuilder().getStringAttr(name));
-    return success();
-  };
-  if (parser.parseCommaSeparatedList(OpAsmParser::Delimiter::Paren, parseInput))
-    return failure();
-  argNames = parser.getBuilder().getArrayAttr(names);
-  return success();
+  return parseNamedList(parser, argNames, [&] {
+    return failure(parser.parseOperand(inputs.emplace_back()) ||
+                   parser.parseColonType(types.emplace_back()));
+  });
 }
 
 static void printInstanceInputs(OpAsmPrinter &printer, Operation *,
                                 OperandRange inputs, TypeRange types,
                                 ArrayAttr argNames) {
-  printer << '(';
-  llvm::interleaveComma(
-      llvm::zip(argNames, inputs, types), printer, [&](auto entry) {
-        auto [name, value, type] = entry;
-        printer.printKeywordOrString(cast<StringAttr>(name).getValue());
-        printer << ": " << value << " : " << type;
-      });
-  printer << ')';
+  printNamedList(printer, argNames, inputs.size(),
+                 [&](size_t i) { printer << inputs[i] << " : " << types[i]; });
 }
 
-/// Parses the instance results, `(name: type, ...)`.
+/// The instance results, `(name: type, ...)`.
 static ParseResult parseInstanceResults(OpAsmParser &parser,
                                         SmallVectorImpl<Type> &types,
                                         ArrayAttr &resultNames) {
-  SmallVector<Attribute> names;
-  auto parseOutput = [&]() -> ParseResult {
-    std::string name;
-    if (parser.parseKeywordOrString(&name) ||
-        parser.parseColonType(types.emplace_back()))
-      return failure();
-    names.push_back(parser.getBuilder().getStringAttr(name));
-    return success();
-  };
-  if (parser.parseCommaSeparatedList(OpAsmParser::Delimiter::Paren,
-                                     parseOutput))
-    return failure();
-  resultNames = parser.getBuilder().getArrayAttr(names);
-  return success();
+  return parseNamedList(parser, resultNames,
+                        [&] { return parser.parseType(types.emplace_back()); });
 }
 
 static void printInstanceResults(OpAsmPrinter &printer, Operation *,
                                  TypeRange types, ArrayAttr resultNames) {
-  printer << '(';
-  llvm::interleaveComma(
-      llvm::zip(resultNames, types), printer, [&](auto entry) {
-        auto [name, type] = entry;
-        printer.printKeywordOrString(cast<StringAttr>(name).getValue());
-        printer << ": " << type;
-      });
-  printer << ')';
+  printNamedList(printer, resultNames, types.size(),
+                 [&](size_t i) { printer << types[i]; });
 }
 
 LogicalResult InstanceOp::verify() {
