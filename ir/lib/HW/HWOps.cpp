@@ -1,9 +1,13 @@
 //===- HWOps.cpp - hw dialect operations ----------------------------------===//
 //
-// Builders, custom syntax, verifiers and folders of the hw operations. The
-// three module kinds share one port representation: parallel arrays of port
-// names, types, directions, attribute dictionaries and locations, in
-// declaration order, from which `getPortList()` rebuilds the `PortInfo`s.
+// Builders, verifiers and folders of the hw operations, and the custom
+// directives of their declarative syntax (port lists, parameters, instance
+// connections, the types of array and struct operations). `hw.module`,
+// `hw.constant` and the struct accessors write their syntax by hand, from the
+// same pieces, where a declarative format cannot say it. The three module
+// kinds share one port representation: parallel arrays of port names, types,
+// directions, attribute dictionaries and locations, in declaration order, from
+// which `getPortList()` rebuilds the `PortInfo`s.
 //
 //===----------------------------------------------------------------------===//
 
