@@ -18,6 +18,7 @@
 
 #include "SVTransforms/Passes.h"
 
+#include "RunStatistics.h"
 #include "SVTransforms/ir/Comb/CombOps.h"
 #include "SVTransforms/ir/HW/HWOps.h"
 #include "SVTransforms/ir/SV/SVOps.h"
@@ -106,6 +107,10 @@ private:
   /// front, so a constant it has passed stands after the operation being
   /// handled and must move ahead of a new use there.
   DenseMap<Operation *, bool> indexConstantPassed;
+
+  /// This run's lowerings, reported as a remark.
+  sv::RunStatistics runStatistics{"arrays-lowered", "lookups-to-casez",
+                                  "assertions-moved"};
 };
 } // namespace
 
@@ -609,9 +614,9 @@ Operation *HWLegalizeModulesPass::legalize(Operation &op) {
       // it is legalized in its turn.
       next = op.getPrevNode();
       if (isa<hw::ArrayGetOp, sv::ArrayIndexInOutOp>(op))
-        ++numLookupsToCasez;
+        runStatistics.add(numLookupsToCasez);
       else
-        ++numArraysLowered;
+        runStatistics.add(numArraysLowered);
       op.erase();
       anythingChanged = true;
       return next;
@@ -627,7 +632,7 @@ Operation *HWLegalizeModulesPass::legalize(Operation &op) {
   if (options.clockedAssertionsForbidden && tryLoweringClockedAssertion(op)) {
     op.erase();
     anythingChanged = true;
-    ++numAssertionsMoved;
+    runStatistics.add(numAssertionsMoved);
   }
   return next;
 }
@@ -662,6 +667,7 @@ void HWLegalizeModulesPass::runOnOperation() {
   anythingChanged = false;
   processPostOrder(*thisHWModule.getBodyBlock());
   eraseUnusedIndexConstants();
+  runStatistics.report(*this, thisHWModule);
 
   if (!anythingChanged)
     markAllAnalysesPreserved();
