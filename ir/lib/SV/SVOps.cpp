@@ -1,9 +1,10 @@
 //===- SVOps.cpp - sv dialect operations ----------------------------------===//
 //
-// Builders, custom assembly forms and verifiers of the sv operations. The
-// procedural-region traits decide where statements may stand; the region
-// builders run a callback with the builder positioned inside the new body so
-// that passes can fill a block while they create it.
+// Builders and verifiers of the sv operations, and the custom directives of
+// their declarative syntax (bodies, event lists, macros, register types and
+// cases). The procedural-region traits decide where statements may stand; the
+// region builders run a callback with the builder positioned inside the new
+// body so that passes can fill a block while they create it.
 //
 //===----------------------------------------------------------------------===//
 
