@@ -318,17 +318,66 @@ TEST_F(HWIRTest, GeneratedModuleQueries) {
 }
 
 TEST_F(HWIRTest, CombinationalOps) {
+  // An operation nothing is known about is neither, whatever its dialect.
   context.allowUnregisteredDialects();
   OperationState state(loc, "comb.anything");
-  Operation *combOp = Operation::create(state);
-  EXPECT_TRUE(isCombinational(combOp));
-  combOp->destroy();
+  Operation *unknownOp = Operation::create(state);
+  EXPECT_FALSE(unknownOp->hasTrait<Expression>());
+  EXPECT_FALSE(isCombinational(unknownOp));
+  unknownOp->destroy();
 
   auto sub = HWModuleExternOp::create(
       *builder, loc, builder->getStringAttr("Sub"), ModulePortInfo());
   auto inst = InstanceOp::create(*builder, loc, sub, "u", ValueRange());
   EXPECT_FALSE(isCombinational(inst));
   EXPECT_FALSE(isCombinational(sub));
+}
+
+TEST_F(HWIRTest, ExpressionTraitOnEveryValueOp) {
+  OwningOpRef<ModuleOp> module = parseSourceString<ModuleOp>(R"mlir(
+    hw.module @M<W: i32 = 1>(in %a : i8, in %i : i1, in %j : i2, in %c : i1,
+                             in %s : !hw.struct<f: i8>) {
+      %0 = hw.constant 1 : i8
+      %1 = hw.aggregate_constant [1 : i8, 2 : i8] : !hw.array<2xi8>
+      %2 = hw.param.value "W" : i32
+      %3 = hw.array_create %a, %a : i8
+      %4 = hw.array_concat %3, %3 : !hw.array<2xi8>, !hw.array<2xi8>
+      %5 = hw.array_get %3[%i] : !hw.array<2xi8>, i1
+      %6 = hw.array_slice %4[%j] : (!hw.array<4xi8>) -> !hw.array<2xi8>
+      %7 = hw.struct_create (%a) : !hw.struct<f: i8>
+      %8 = hw.struct_extract %s["f"] : !hw.struct<f: i8>
+      %9 = hw.struct_inject %s["f"], %a : !hw.struct<f: i8>
+      %10 = comb.mux %c, %a, %a : i8
+      %11 = comb.xor %a, %a : i8
+      %12 = comb.icmp eq %a, %a : i8
+      %13 = comb.concat %a, %a : i8, i8
+      %14 = comb.extract %a from 2 : (i8) -> i4
+      %15 = sv.constantX : i8
+      %r = sv.reg : !hw.inout<i8>
+      %16 = sv.read_inout %r : !hw.inout<i8>
+      %17 = sv.indexed_part_select_inout %r[%i : 2] : !hw.inout<i8>, i1
+      sv.assign %r, %16 : i8
+      hw.output
+    })mlir",
+                                                             &context);
+  ASSERT_TRUE(module);
+  auto body = cast<HWModuleOp>(module->getBody()->front()).getBodyBlock();
+
+  // Reads and accessors of storage are expressions, not combinational.
+  DenseMap<StringRef, std::pair<bool, bool>> expected = {
+      {"sv.reg", {false, false}},
+      {"sv.read_inout", {true, false}},
+      {"sv.assign", {false, false}},
+      {"hw.output", {false, false}},
+      {"sv.indexed_part_select_inout", {true, false}}};
+  for (Operation &op : *body) {
+    auto [expression, combinational] =
+        expected.lookup_or(op.getName().getStringRef(), {true, true});
+    EXPECT_EQ(op.hasTrait<Expression>(), expression)
+        << op.getName().getStringRef().str();
+    EXPECT_EQ(isCombinational(&op), combinational)
+        << op.getName().getStringRef().str();
+  }
 }
 
 } // namespace

@@ -2,7 +2,8 @@
 //
 // Parsing the option text (known names, spacing, unknown names and their
 // messages), reading the options attribute of a top-level module and writing
-// it back, and the round trip through the text form.
+// it back, the round trip through the text form, and where and how often
+// problems are reported.
 //
 //===----------------------------------------------------------------------===//
 
@@ -20,6 +21,7 @@
 
 using namespace mlir;
 using trelvo::LoweringOptions;
+using trelvo::LoweringOptionsCache;
 
 namespace {
 
@@ -113,8 +115,8 @@ protected:
 };
 
 TEST_F(LoweringOptionsModuleTest, NullAndBareModulesGiveDefaults) {
-  EXPECT_EQ(LoweringOptions(ModuleOp()), LoweringOptions());
-  EXPECT_EQ(LoweringOptions(module), LoweringOptions());
+  EXPECT_EQ(LoweringOptions::readFor(nullptr), LoweringOptions());
+  EXPECT_EQ(LoweringOptions::readFor(module), LoweringOptions());
   EXPECT_FALSE(LoweringOptions::getAttributeFrom(module));
   EXPECT_FALSE(LoweringOptions::getAttributeFrom(ModuleOp()));
   EXPECT_TRUE(errors.empty());
@@ -127,7 +129,7 @@ TEST_F(LoweringOptionsModuleTest, ReadsTheAttribute) {
   ASSERT_TRUE(attr);
   EXPECT_EQ(attr.getValue(), "disallowClockedAssertions");
 
-  LoweringOptions options(module);
+  LoweringOptions options = LoweringOptions::readFor(module);
   EXPECT_FALSE(options.packedArraysForbidden);
   EXPECT_TRUE(options.clockedAssertionsForbidden);
   EXPECT_FALSE(options.eventControlExpressionsAllowed);
@@ -137,7 +139,7 @@ TEST_F(LoweringOptionsModuleTest, ReadsTheAttribute) {
 TEST_F(LoweringOptionsModuleTest, ReportsBadTextOnTheModule) {
   module->setAttr("hw.loweringOptions",
                   StringAttr::get(&context, "nope,disallowPackedArrays"));
-  LoweringOptions options(module);
+  LoweringOptions options = LoweringOptions::readFor(module);
   EXPECT_TRUE(options.packedArraysForbidden);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0], "unknown lowering option 'nope'");
@@ -147,7 +149,7 @@ TEST_F(LoweringOptionsModuleTest, ReportsANonStringAttribute) {
   Builder builder(&context);
   module->setAttr("hw.loweringOptions", builder.getI32IntegerAttr(3));
   EXPECT_FALSE(LoweringOptions::getAttributeFrom(module));
-  EXPECT_EQ(LoweringOptions(module), LoweringOptions());
+  EXPECT_EQ(LoweringOptions::readFor(module), LoweringOptions());
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0],
             "'hw.loweringOptions' must be a string attribute, but got 3 : i32");
@@ -170,9 +172,64 @@ TEST_F(LoweringOptionsModuleTest, RoundTripsThroughTheAttribute) {
     StringAttr attr = LoweringOptions::getAttributeFrom(module);
     ASSERT_TRUE(attr) << bits;
     EXPECT_EQ(attr.getValue(), options.toString()) << bits;
-    EXPECT_EQ(LoweringOptions(module), options) << bits;
+    EXPECT_EQ(LoweringOptions::readFor(module), options) << bits;
   }
   EXPECT_TRUE(errors.empty());
+}
+
+/// Appends an operation named `name` to `block` and returns it.
+static Operation *append(Block *block, StringRef name) {
+  OperationState state(UnknownLoc::get(block->getParentOp()->getContext()),
+                       name);
+  state.addRegion();
+  Operation *op = Operation::create(state);
+  block->push_back(op);
+  return op;
+}
+
+TEST_F(LoweringOptionsModuleTest, ReportsOnTheFirstOperationOfAKind) {
+  context.allowUnregisteredDialects();
+  module->setAttr("hw.loweringOptions",
+                  StringAttr::get(&context, "nope,disallowPackedArrays"));
+  Operation *other = append(module.getBody(), "test.other");
+  Operation *first = append(module.getBody(), "test.unit");
+  Operation *second = append(module.getBody(), "test.unit");
+  Block *inner = new Block;
+  first->getRegion(0).push_back(inner);
+  Operation *nested = append(inner, "test.nested");
+
+  // Every operation reads the options; only the design itself, the first of
+  // each kind and what lies inside those report.
+  for (Operation *op : {second, first, nested, other, module.getOperation()}) {
+    errors.clear();
+    EXPECT_TRUE(LoweringOptions::readFor(op).packedArraysForbidden);
+    EXPECT_EQ(errors.size(), op == second ? 0u : 1u);
+  }
+}
+
+TEST_F(LoweringOptionsModuleTest, CacheReportsOncePerAttribute) {
+  context.allowUnregisteredDialects();
+  module->setAttr("hw.loweringOptions", StringAttr::get(&context, "nope"));
+  Operation *first = append(module.getBody(), "test.unit");
+  Operation *second = append(module.getBody(), "test.unit");
+
+  // Met first on a later operation, the problem waits for the first one.
+  LoweringOptionsCache cache;
+  cache.get(second);
+  EXPECT_TRUE(errors.empty());
+  cache.get(first);
+  cache.get(first);
+  EXPECT_EQ(errors.size(), 1u);
+
+  // A copy keeps what was reported; a new attribute is read again.
+  LoweringOptionsCache copy = cache;
+  copy.get(first);
+  EXPECT_EQ(errors.size(), 1u);
+  module->setAttr("hw.loweringOptions",
+                  StringAttr::get(&context, "disallowPackedArrays,odd"));
+  EXPECT_TRUE(copy.get(first).packedArraysForbidden);
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_EQ(errors[1], "unknown lowering option 'odd'");
 }
 
 } // namespace

@@ -17,13 +17,14 @@
 
 #include "SVTransforms/ir/HW/HWOps.h"
 #include "SVTransforms/ir/HW/InstanceGraph.h"
+#include "SVTransforms/ir/HW/PortConverter.h"
 #include "SVTransforms/ir/SV/SVDialect.h"
 #include "SVTransforms/ir/SV/SVOps.h"
 #include "SVTransforms/ir/SV/SVTraits.h"
-#include "SVTransforms/ir/HW/PortConverter.h"
 
 #include "llvm/ADT/PostOrderIterator.h"
 #include "llvm/ADT/SmallPtrSet.h"
+#include "llvm/ADT/StringSet.h"
 
 namespace trelvo::sv {
 #define GEN_PASS_DEF_HWELIMINATEINOUTPORTS
@@ -35,14 +36,24 @@ using namespace trelvo;
 
 namespace {
 
+/// What every inout port conversion of one module checks against, gathered
+/// once per module so that converting a module stays linear in its ports.
+struct ModuleFacts {
+  /// The names of the ports the conversion keeps (all but the inout ones).
+  llvm::StringSet<> keptPortNames;
+  /// An instance of the module that stands in a procedural region, if any.
+  Operation *proceduralInstance = nullptr;
+};
+
 /// Replaces one inout port by an input for its reads and an output for its
 /// single write.
 class HWInOutPortConversion : public hw::PortConversion {
 public:
   HWInOutPortConversion(hw::PortConverterImpl &converter, hw::PortInfo port,
-                        StringRef readSuffix, StringRef writeSuffix)
-      : PortConversion(converter, std::move(port)), readSuffix(readSuffix),
-        writeSuffix(writeSuffix) {}
+                        const ModuleFacts &facts, StringRef readSuffix,
+                        StringRef writeSuffix)
+      : PortConversion(converter, std::move(port)), facts(facts),
+        readSuffix(readSuffix), writeSuffix(writeSuffix) {}
 
   LogicalResult init() override;
   void mapInputSignals(OpBuilder &builder, Operation *instance,
@@ -67,6 +78,7 @@ private:
   hw::PortInfo readPort;
   /// The new output, filled once it is created.
   hw::PortInfo writePort;
+  const ModuleFacts &facts;
   StringRef readSuffix;
   StringRef writeSuffix;
 };
@@ -87,12 +99,31 @@ public:
     // connection, so they stay.
     if (!port.isInOut() || !converter.getBody())
       return PortConversionBuilder::build(std::move(port));
+    if (!facts)
+      facts = gatherFacts();
     return std::unique_ptr<hw::PortConversion>(
-        std::make_unique<HWInOutPortConversion>(converter, std::move(port),
-                                                readSuffix, writeSuffix));
+        std::make_unique<HWInOutPortConversion>(
+            converter, std::move(port), *facts, readSuffix, writeSuffix));
   }
 
 private:
+  std::unique_ptr<ModuleFacts> gatherFacts() const {
+    auto facts = std::make_unique<ModuleFacts>();
+    for (const hw::PortInfo &port : converter.getOriginalPorts())
+      if (!port.isInOut())
+        facts->keptPortNames.insert(port.getName());
+    for (igraph::InstanceRecord *record : converter.getModuleNode()->uses()) {
+      Operation *instance = record->getInstance();
+      if (instance && sv::isInProceduralRegion(instance)) {
+        facts->proceduralInstance = instance;
+        break;
+      }
+    }
+    return facts;
+  }
+
+  /// Gathered when the first inout port is met; the conversions refer to it.
+  std::unique_ptr<ModuleFacts> facts;
   StringRef readSuffix;
   StringRef writeSuffix;
 };
@@ -131,16 +162,11 @@ LogicalResult HWInOutPortConversion::init() {
            << " is unsupported.";
 
   // The assignment made at each instance must stand in a graph region.
-  if (!writers.empty()) {
-    for (igraph::InstanceRecord *record : converter.getModuleNode()->uses()) {
-      Operation *instance = record->getInstance();
-      if (instance && sv::isInProceduralRegion(instance))
-        return instance->emitOpError()
-               << "connects inout port " << origPort.getName()
-               << ", which its module writes, from a procedural region; the "
-                  "assignment that replaces it cannot stand there";
-    }
-  }
+  if (!writers.empty() && facts.proceduralInstance)
+    return facts.proceduralInstance->emitOpError()
+           << "connects inout port " << origPort.getName()
+           << ", which its module writes, from a procedural region; the "
+              "assignment that replaces it cannot stand there";
 
   // The new ports are named after the inout port. A name that a port the
   // conversion keeps (any port but an inout one) already has, or that both
@@ -151,16 +177,12 @@ LogicalResult HWInOutPortConversion::init() {
     return converter.getModule().emitOpError()
            << "cannot replace inout port " << origPort.getName()
            << ": its new input and output would both be named " << readName;
-  auto module = cast<hw::HWModuleLike>(converter.getModule().getOperation());
-  for (const hw::PortInfo &port : module.getPortList()) {
-    if (port.isInOut())
-      continue;
-    if ((!readers.empty() && port.getName() == readName) ||
-        (!writers.empty() && port.getName() == writeName))
+  for (auto [used, name] : {std::pair(!readers.empty(), StringRef(readName)),
+                            std::pair(!writers.empty(), StringRef(writeName))})
+    if (used && facts.keptPortNames.contains(name))
       return converter.getModule().emitOpError()
              << "cannot replace inout port " << origPort.getName()
-             << ": the module already has a port named " << port.getName();
-  }
+             << ": the module already has a port named " << name;
   return success();
 }
 

@@ -9,6 +9,14 @@
 // that lack an inner symbol get a fresh one, unique in their module, so that
 // the symbol list can refer to them.
 //
+// A module reached on many paths appears once per path, so the text can be
+// far larger than the design. Each document is therefore walked twice: once
+// to measure it, then to write it into a buffer of exactly that size, which
+// the verbatim operation copies; memory stays proportional to the output.
+// Both walks keep their own stack, so the depth of the hierarchy is bounded
+// by memory rather than by the call stack. Problems are reported and the
+// element concerned is skipped; the pass itself never fails.
+//
 //===----------------------------------------------------------------------===//
 
 #include "HWExportModuleHierarchy.h"
@@ -21,94 +29,181 @@
 #include "mlir/IR/ImplicitLocOpBuilder.h"
 #include "llvm/ADT/Twine.h"
 
+#include <limits>
 #include <string>
 
 using namespace mlir;
 using namespace trelvo;
 
+namespace {
+/// A stream that only counts the bytes written to it.
+class CountingStream : public llvm::raw_ostream {
+public:
+  uint64_t size() {
+    flush();
+    return count;
+  }
+
+private:
+  void write_impl(const char *, size_t size) override { count += size; }
+  uint64_t current_pos() const override { return count; }
+
+  uint64_t count = 0;
+};
+
+/// A module whose node is open on the walk's stack, with the instances it
+/// lists and the position of the next one to write.
+struct OpenModule {
+  Operation *module;
+  ArrayRef<hw::InstanceOp> children;
+  size_t next;
+};
+} // namespace
+
 /// The text of placeholder `n`.
-static std::string placeholder(unsigned n) {
+static std::string placeholder(uint64_t n) {
   return ("{{" + Twine(n) + "}}").str();
+}
+
+/// Placeholder numbers are unsigned 32-bit values, so a symbol list holds at
+/// most this many entries.
+static constexpr uint64_t maxSymbolListSize =
+    uint64_t(std::numeric_limits<uint32_t>::max()) + 1;
+
+void HWExportModuleHierarchyPass::nameInstance(hw::InstanceOp inst,
+                                               Operation *parent) {
+  if (inst.getInnerSymAttr())
+    return;
+  // The namespace remembers every name it hands out, so instances of one
+  // module never receive the same symbol.
+  hw::InnerSymbolNamespace &ns =
+      namespaceCache.try_emplace(parent, parent).first->second;
+  StringRef name = ns.newName(inst.getInstanceName());
+  inst.setInnerSymAttr(
+      hw::InnerSymAttr::get(StringAttr::get(inst.getContext(), name)));
+}
+
+ArrayRef<hw::InstanceOp>
+HWExportModuleHierarchyPass::getListedInstances(hw::HWModuleOp module) {
+  auto [it, inserted] =
+      listIndex.try_emplace(module.getOperation(), instanceLists.size());
+  if (!inserted)
+    return instanceLists[it->second];
+  auto &list = instanceLists.emplace_back();
+  for (Block &block : module.getBody())
+    for (hw::InstanceOp child : block.getOps<hw::InstanceOp>())
+      if (!child.getDoNotPrint())
+        list.push_back(child);
+  return list;
+}
+
+LogicalResult HWExportModuleHierarchyPass::writeInstanceTree(
+    hw::InstanceOp root, SymbolTable &symbolTable, llvm::json::OStream &json,
+    SmallVectorImpl<Attribute> *symbols, uint64_t &id, uint64_t maxSymbols) {
+  SmallVector<OpenModule> stack;
+  bool exhausted = false;
+
+  // Opens the node of `inst` and, when its module lists instances, pushes
+  // the module; otherwise closes the node again at once.
+  auto enter = [&](hw::InstanceOp inst) {
+    auto parent = inst->getParentOfType<hw::HWModuleOp>();
+    if (symbols)
+      nameInstance(inst, parent);
+
+    json.objectBegin();
+    json.attribute("instance_name", placeholder(id++));
+    json.attribute("module_name", placeholder(id++));
+    if (symbols) {
+      symbols->push_back(hw::InnerRefAttr::get(
+          parent.getSymNameAttr(), inst.getInnerSymAttr().getSymIfExists(0)));
+      symbols->push_back(inst.getModuleNameAttr());
+    }
+    json.attributeBegin("instances");
+    json.arrayBegin();
+
+    auto module = dyn_cast_if_present<hw::HWModuleOp>(
+        symbolTable.lookup(inst.getModuleNameAttr().getRootReference()));
+    if (module && pathModules.contains(module.getOperation())) {
+      // The module is already open further up this path: descending would
+      // never end. Its node stays without children.
+      if (reportedCycles.insert(inst.getOperation()).second)
+        inst.emitError() << "instance '" << inst.getInstanceName()
+                         << "' of module '@" << module.getSymName()
+                         << "' closes a cycle in the instance hierarchy";
+      module = {};
+    }
+    if (!module) {
+      json.arrayEnd();
+      json.attributeEnd();
+      json.objectEnd();
+      return;
+    }
+    pathModules.insert(module.getOperation());
+    stack.push_back({module.getOperation(), getListedInstances(module), 0});
+  };
+
+  enter(root);
+  while (!stack.empty()) {
+    exhausted |= id > maxSymbols;
+    OpenModule &top = stack.back();
+    if (!exhausted && top.next < top.children.size()) {
+      enter(top.children[top.next++]);
+      continue;
+    }
+    pathModules.erase(top.module);
+    stack.pop_back();
+    json.arrayEnd();
+    json.attributeEnd();
+    json.objectEnd();
+  }
+  return failure(exhausted || id > maxSymbols);
 }
 
 void HWExportModuleHierarchyPass::printHierarchy(
     hw::InstanceOp &inst, SymbolTable &symbolTable, llvm::json::OStream &json,
     SmallVectorImpl<Attribute> &symbols, unsigned &id) {
-  auto parent = inst->getParentOfType<hw::HWModuleOp>();
+  uint64_t next = id;
+  (void)writeInstanceTree(inst, symbolTable, json, &symbols, next,
+                          maxSymbolListSize);
+  id = next;
+}
 
-  // Name the instance so that the symbol list can refer to it. The namespace
-  // remembers every name it hands out, so instances of one module never
-  // receive the same symbol.
-  if (!inst.getInnerSymAttr()) {
-    hw::InnerSymbolNamespace &ns =
-        namespaceCache.try_emplace(parent.getOperation(), parent.getOperation())
-            .first->second;
-    StringRef name = ns.newName(inst.getInstanceName());
-    inst.setInnerSymAttr(
-        hw::InnerSymAttr::get(StringAttr::get(inst.getContext(), name)));
-  }
-
+LogicalResult HWExportModuleHierarchyPass::writeDocument(
+    hw::HWModuleOp top, SymbolTable &symbolTable, llvm::json::OStream &json,
+    SmallVectorImpl<Attribute> *symbols, uint64_t &numSymbols,
+    uint64_t maxSymbols) {
   json.objectBegin();
-  json.attribute("instance_name", placeholder(id++));
-  symbols.push_back(hw::InnerRefAttr::get(
-      parent.getSymNameAttr(), inst.getInnerSymAttr().getSymIfExists(0)));
-  json.attribute("module_name", placeholder(id++));
-  symbols.push_back(inst.getModuleNameAttr());
+  json.attribute("instance_name", placeholder(0));
+  json.attribute("module_name", placeholder(0));
+  if (symbols)
+    symbols->push_back(FlatSymbolRefAttr::get(top.getSymNameAttr()));
 
   json.attributeBegin("instances");
   json.arrayBegin();
-  auto module = dyn_cast_if_present<hw::HWModuleOp>(
-      symbolTable.lookup(inst.getModuleNameAttr().getRootReference()));
-  if (module && pathModules.contains(module.getOperation())) {
-    // The module is already being printed further up this path: descending
-    // would never end. Its node stays without children.
-    if (reportedCycles.insert(inst.getOperation()).second)
-      inst.emitError() << "instance '" << inst.getInstanceName()
-                       << "' of module '@" << module.getSymName()
-                       << "' closes a cycle in the instance hierarchy";
-    signalPassFailure();
-    module = {};
-  }
-  if (module) {
-    auto [entry, inserted] = listedInstances.try_emplace(module.getOperation());
-    if (inserted)
-      for (Block &block : module.getBody())
-        for (hw::InstanceOp child : block.getOps<hw::InstanceOp>())
-          if (!child.getDoNotPrint())
-            entry->second.push_back(child);
-    // Copied: the recursion below may grow the map and move its entries.
-    SmallVector<hw::InstanceOp> children = entry->second;
-    pathModules.insert(module.getOperation());
-    for (hw::InstanceOp child : children)
-      printHierarchy(child, symbolTable, json, symbols, id);
-    pathModules.erase(module.getOperation());
-  }
+  uint64_t id = 1;
+  bool exhausted = false;
+  pathModules.insert(top.getOperation());
+  // Every direct instance of the top is listed, even one marked doNotPrint.
+  for (Block &block : top.getBody())
+    for (hw::InstanceOp inst : block.getOps<hw::InstanceOp>())
+      if (!exhausted)
+        exhausted = failed(writeInstanceTree(inst, symbolTable, json, symbols,
+                                             id, maxSymbols));
+  pathModules.clear();
   json.arrayEnd();
   json.attributeEnd();
   json.objectEnd();
+  numSymbols = id;
+  return failure(exhausted);
 }
 
 void HWExportModuleHierarchyPass::extractHierarchyFromTop(
     hw::HWModuleOp top, SymbolTable &symbolTable, llvm::raw_ostream &os,
     SmallVectorImpl<Attribute> &symbols) {
   llvm::json::OStream json(os, /*IndentSize=*/2);
-  json.objectBegin();
-  json.attribute("instance_name", placeholder(0));
-  json.attribute("module_name", placeholder(0));
-  symbols.push_back(FlatSymbolRefAttr::get(top.getSymNameAttr()));
-
-  json.attributeBegin("instances");
-  json.arrayBegin();
-  unsigned id = 1;
-  pathModules.insert(top.getOperation());
-  // Every direct instance of the top is listed, even one marked doNotPrint.
-  for (Block &block : top.getBody())
-    for (hw::InstanceOp inst : block.getOps<hw::InstanceOp>())
-      printHierarchy(inst, symbolTable, json, symbols, id);
-  pathModules.clear();
-  json.arrayEnd();
-  json.attributeEnd();
-  json.objectEnd();
+  uint64_t numSymbols;
+  (void)writeDocument(top, symbolTable, json, &symbols, numSymbols,
+                      maxSymbolListSize);
 }
 
 void HWExportModuleHierarchyPass::runOnOperation() {
@@ -116,7 +211,8 @@ void HWExportModuleHierarchyPass::runOnOperation() {
   namespaceCache.clear();
   pathModules.clear();
   reportedCycles.clear();
-  listedInstances.clear();
+  listIndex.clear();
+  instanceLists.clear();
 
   ModuleOp design = getOperation();
   constexpr StringLiteral hierarchyAttr = "firrtl.moduleHierarchyFile";
@@ -138,7 +234,6 @@ void HWExportModuleHierarchyPass::runOnOperation() {
       if (!file) {
         module.emitError() << "element " << element << " of \"" << hierarchyAttr
                            << "\" is not an output file; it is skipped";
-        signalPassFailure();
         continue;
       }
 
@@ -146,10 +241,31 @@ void HWExportModuleHierarchyPass::runOnOperation() {
       if (!symbolTable)
         symbolTable = &getAnalysis<SymbolTable>();
 
+      // Measure first, so that the text is written once into a buffer of its
+      // final size and the symbol list never grows by copying.
+      CountingStream counter;
+      uint64_t numSymbols;
+      LogicalResult measured = [&] {
+        llvm::json::OStream json(counter, /*IndentSize=*/2);
+        return writeDocument(module, *symbolTable, json, /*symbols=*/nullptr,
+                             numSymbols, maxSymbolListSize);
+      }();
+      if (failed(measured)) {
+        module.emitError() << "the instance hierarchy for "
+                           << file.getFilename() << " needs more than "
+                           << maxSymbolListSize
+                           << " names; the file is skipped";
+        continue;
+      }
+
       std::string text;
-      llvm::raw_string_ostream os(text);
+      text.reserve(counter.size());
       SmallVector<Attribute, 6> symbols;
-      extractHierarchyFromTop(module, *symbolTable, os, symbols);
+      symbols.reserve(numSymbols);
+      {
+        llvm::raw_string_ostream os(text);
+        extractHierarchyFromTop(module, *symbolTable, os, symbols);
+      }
 
       auto builder = ImplicitLocOpBuilder::atBlockEnd(
           UnknownLoc::get(&getContext()), design.getBody());

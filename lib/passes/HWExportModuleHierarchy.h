@@ -22,6 +22,9 @@
 #include "llvm/Support/JSON.h"
 #include "llvm/Support/raw_ostream.h"
 
+#include <cstdint>
+#include <deque>
+
 namespace trelvo::sv {
 #define GEN_PASS_DECL_HWEXPORTMODULEHIERARCHY
 #define GEN_PASS_DEF_HWEXPORTMODULEHIERARCHY
@@ -47,8 +50,8 @@ public:
                                llvm::SmallVectorImpl<mlir::Attribute> &symbols);
 
   /// Writes the node of `inst`, with everything below it, as the next value
-  /// of `json`. Gives `inst` a fresh inner symbol when it has none. `id` is
-  /// the next placeholder number to hand out.
+  /// of `json`. Gives `inst` and the instances below it a fresh inner symbol
+  /// when they have none. `id` is the next placeholder number to hand out.
   void printHierarchy(trelvo::hw::InstanceOp &inst,
                       mlir::SymbolTable &symbolTable, llvm::json::OStream &json,
                       llvm::SmallVectorImpl<mlir::Attribute> &symbols,
@@ -60,19 +63,50 @@ public:
       namespaceCache;
 
 private:
-  /// The modules on the instance path being printed, the top included; an
+  /// Writes the document of the hierarchy below `top` to `json`. With
+  /// `symbols` null the walk only measures: it names no instance and stores
+  /// no symbol. Sets `numSymbols` to the length of the symbol list; fails
+  /// when the list would grow beyond `maxSymbols`.
+  mlir::LogicalResult
+  writeDocument(trelvo::hw::HWModuleOp top, mlir::SymbolTable &symbolTable,
+                llvm::json::OStream &json,
+                llvm::SmallVectorImpl<mlir::Attribute> *symbols,
+                uint64_t &numSymbols, uint64_t maxSymbols);
+
+  /// Writes the node of `root` and everything below it, with an explicit
+  /// stack so that the depth of the hierarchy is bounded by memory only.
+  /// `id` is the next placeholder number; stops descending, and fails, once
+  /// it passes `maxSymbols`.
+  mlir::LogicalResult
+  writeInstanceTree(trelvo::hw::InstanceOp root, mlir::SymbolTable &symbolTable,
+                    llvm::json::OStream &json,
+                    llvm::SmallVectorImpl<mlir::Attribute> *symbols,
+                    uint64_t &id, uint64_t maxSymbols);
+
+  /// Gives `inst` a fresh inner symbol, unique in its module, unless it has
+  /// one already.
+  void nameInstance(trelvo::hw::InstanceOp inst, mlir::Operation *parent);
+
+  /// The instances that `module` lists below itself: all in its body not
+  /// marked doNotPrint, in body order. Scanned once per module and run, so
+  /// that a module met on many instance paths costs its body once.
+  llvm::ArrayRef<trelvo::hw::InstanceOp>
+  getListedInstances(trelvo::hw::HWModuleOp module);
+
+  /// The modules on the instance path being written, the top included; an
   /// instance of one of them would make the walk endless.
   llvm::SmallPtrSet<mlir::Operation *, 8> pathModules;
 
   /// The instances already reported as closing a cycle, so that a cycle met
-  /// on several paths or in several files is reported once.
+  /// on several paths, in several files or by both walks of one file is
+  /// reported once.
   llvm::SmallPtrSet<mlir::Operation *, 4> reportedCycles;
 
-  /// The instances that each module reached so far lists below itself (all
-  /// in its body not marked doNotPrint, in body order). A module met on many
-  /// instance paths has its body scanned once instead of once per path.
-  llvm::DenseMap<mlir::Operation *, llvm::SmallVector<trelvo::hw::InstanceOp>>
-      listedInstances;
+  /// Index into `instanceLists` of each module whose listed instances are
+  /// known. The lists live in a deque so that references to them stay valid
+  /// while others are added.
+  llvm::DenseMap<mlir::Operation *, unsigned> listIndex;
+  std::deque<llvm::SmallVector<trelvo::hw::InstanceOp, 4>> instanceLists;
 };
 
 #endif // SVTRANSFORMS_PASSES_HWEXPORTMODULEHIERARCHY_H

@@ -15,6 +15,7 @@
 
 #include "SVTransforms/Passes.h"
 
+#include "RunStatistics.h"
 #include "SVTransforms/ir/Comb/CombOps.h"
 #include "SVTransforms/ir/HW/HWOps.h"
 #include "SVTransforms/ir/SV/SVDialect.h"
@@ -224,7 +225,7 @@ private:
                             Value dest, Value src);
 
   /// Reads the emission options of the design holding the module.
-  void readLoweringOptions();
+  LoweringOptionsCache optionsCache;
 
   /// The emission options of the enclosing design.
   LoweringOptions options;
@@ -235,43 +236,15 @@ private:
   /// Operations that may have lost their last use, in insertion order; null
   /// stands for a value without a defining operation.
   llvm::SetVector<Operation *> toDelete;
+
+  /// This run's rewrites, reported as a remark.
+  sv::RunStatistics runStatistics{"assignments-split", "nots-duplicated",
+                                  "ops-cloned", "ops-sunk", "ops-erased"};
 };
 } // namespace
 
-void PrettifyVerilogPass::readLoweringOptions() {
-  auto design = getOperation()->getParentOfType<ModuleOp>();
-  options = LoweringOptions();
-  if (!design)
-    return;
-  Attribute attr = design->getAttr(LoweringOptions::attributeName);
-  if (!attr)
-    return;
-
-  bool malformed = !isa<StringAttr>(attr);
-  if (auto text = dyn_cast<StringAttr>(attr))
-    options.parse(text.getValue(), [&](const Twine &) { malformed = true; });
-  if (!malformed)
-    return;
-
-  // Every module of the design reads the same attribute; only the run on the
-  // first module reports its problems, so that they appear once. They are
-  // reported on that module rather than on the design: other threads rewrite
-  // the other modules meanwhile, and a diagnostic on the design may print it
-  // whole.
-  hw::HWModuleOp module = getOperation();
-  auto modules = module->getBlock()->getOps<hw::HWModuleOp>();
-  if (modules.empty() || *modules.begin() != module)
-    return;
-  if (auto text = dyn_cast<StringAttr>(attr))
-    LoweringOptions(text.getValue(),
-                    [&](const Twine &message) { module.emitError(message); });
-  else
-    module.emitError() << "'" << LoweringOptions::attributeName
-                       << "' must be a string attribute, but got " << attr;
-}
-
 void PrettifyVerilogPass::runOnOperation() {
-  readLoweringOptions();
+  options = optionsCache.get(getOperation());
   anythingChanged = false;
 
   Region &body = getOperation()->getRegion(0);
@@ -293,8 +266,9 @@ void PrettifyVerilogPass::runOnOperation() {
           toDelete.remove(nested);
       });
     op->erase();
-    ++numOpsErased;
+    runStatistics.add(numOpsErased);
   }
+  runStatistics.report(*this, getOperation());
 
   if (!anythingChanged)
     markAllAnalysesPreserved();
@@ -323,7 +297,7 @@ void PrettifyVerilogPass::processPostOrder(Block &block) {
       if (!splitAssignment(builder, dest, src))
         continue;
       anythingChanged = true;
-      ++numAssignmentsSplit;
+      runStatistics.add(numAssignmentsSplit);
       toDelete.insert(src.getDefiningOp());
       toDelete.insert(dest.getDefiningOp());
       assign.erase();
@@ -342,7 +316,7 @@ void PrettifyVerilogPass::processPostOrder(Block &block) {
       continue;
     }
 
-    if (hw::isCombinational(op) || sv::isExpression(op)) {
+    if (sv::isExpression(op)) {
       sinkExpression(op);
       continue;
     }
@@ -390,7 +364,7 @@ bool PrettifyVerilogPass::prettifyUnaryOperator(Operation *op) {
         continue;
       OpBuilder builder(target);
       operand.set(builder.clone(*constant)->getResult(0));
-      ++numOpsCloned;
+      runStatistics.add(numOpsCloned);
     }
   };
 
@@ -400,7 +374,7 @@ bool PrettifyVerilogPass::prettifyUnaryOperator(Operation *op) {
     Operation *copy = builder.clone(*op);
     makeConstantsLocal(copy);
     use.set(copy->getResult(0));
-    ++numNotsDuplicated;
+    runStatistics.add(numNotsDuplicated);
   }
 
   op->moveBefore(*op->user_begin());
@@ -422,7 +396,7 @@ void PrettifyVerilogPass::cloneIntoUserBlocks(Operation *op) {
       if (!clone) {
         auto builder = OpBuilder::atBlockBegin(userBlock);
         clone = builder.clone(*op);
-        ++numOpsCloned;
+        runStatistics.add(numOpsCloned);
       }
       use.set(clone->getResult(result.getResultNumber()));
       anythingChanged = true;
@@ -446,7 +420,7 @@ void PrettifyVerilogPass::sinkExpression(Operation *op) {
       return;
     op->moveBefore(user);
     anythingChanged = true;
-    ++numOpsSunk;
+    runStatistics.add(numOpsSunk);
     return;
   }
 
@@ -488,7 +462,7 @@ void PrettifyVerilogPass::sinkExpression(Operation *op) {
 
   op->moveBefore(&candidate->front());
   anythingChanged = true;
-  ++numOpsSunk;
+  runStatistics.add(numOpsSunk);
 }
 
 //===----------------------------------------------------------------------===//

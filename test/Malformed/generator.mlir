@@ -3,15 +3,16 @@
 // bytes that are no text. Each problem is reported (on the generated module,
 // or on the design when the program cannot be found), the generated module
 // stays as it was, and the rest of the design is untouched. As documented,
-// these reports do not fail the pass, so the exit status is 0. The input file
+// these reports do not fail the pass: the design is printed, and the driver
+// exits with status 1 because of the reported errors. The input file
 // is not changed.
 // RUN: rm -rf %t && mkdir -p %t/tmp %t/gen.d && cksum < %s > %t/sum
 // RUN: cp %S/Inputs/fails.sh %t/noexec.sh && chmod a-x %t/noexec.sh
-// RUN: env TMPDIR=%t/tmp svt-opt %s --pass-pipeline='builtin.module(hw-generator-callout{schema-name=gen generator-executable=%S/Inputs/segv.sh})' 2>&1 | FileCheck %s --check-prefixes=SEGV,KEPT
-// RUN: env TMPDIR=%t/tmp svt-opt %s --pass-pipeline='builtin.module(hw-generator-callout{schema-name=gen generator-executable=%S/Inputs/fails.sh})' 2>&1 | FileCheck %s --check-prefixes=FAILS,KEPT
-// RUN: env TMPDIR=%t/tmp svt-opt %s --pass-pipeline='builtin.module(hw-generator-callout{schema-name=gen generator-executable=%t/noexec.sh})' 2>&1 | FileCheck %s --check-prefixes=NOEXEC,KEPT
-// RUN: env TMPDIR=%t/tmp svt-opt %s --pass-pipeline='builtin.module(hw-generator-callout{schema-name=gen generator-executable=%t/gen.d})' 2>&1 | FileCheck %s --check-prefixes=DIR,KEPT
-// RUN: env TMPDIR=%t/tmp svt-opt %s --pass-pipeline='builtin.module(hw-generator-callout{schema-name=gen generator-executable=%t/missing/gen.sh})' 2>&1 | FileCheck %s --check-prefixes=MISSING,KEPT
+// RUN: env TMPDIR=%t/tmp not svt-opt %s --pass-pipeline='builtin.module(hw-generator-callout{schema-name=gen generator-executable=%S/Inputs/segv.sh})' 2>&1 | FileCheck %s --check-prefixes=SEGV,KEPT
+// RUN: env TMPDIR=%t/tmp not svt-opt %s --pass-pipeline='builtin.module(hw-generator-callout{schema-name=gen generator-executable=%S/Inputs/fails.sh})' 2>&1 | FileCheck %s --check-prefixes=FAILS,KEPT
+// RUN: env TMPDIR=%t/tmp not svt-opt %s --pass-pipeline='builtin.module(hw-generator-callout{schema-name=gen generator-executable=%t/noexec.sh})' 2>&1 | FileCheck %s --check-prefixes=NOEXEC,KEPT
+// RUN: env TMPDIR=%t/tmp not svt-opt %s --pass-pipeline='builtin.module(hw-generator-callout{schema-name=gen generator-executable=%t/gen.d})' 2>&1 | FileCheck %s --check-prefixes=DIR,KEPT
+// RUN: env TMPDIR=%t/tmp not svt-opt %s --pass-pipeline='builtin.module(hw-generator-callout{schema-name=gen generator-executable=%t/missing/gen.sh})' 2>&1 | FileCheck %s --check-prefixes=MISSING,KEPT
 // RUN: env TMPDIR=%t/tmp svt-opt %s --pass-pipeline='builtin.module(hw-generator-callout{schema-name=gen generator-executable=%S/Inputs/junk.sh})' -o %t/junk.mlir
 // RUN: FileCheck %s --check-prefix=JUNK < %t/junk.mlir
 // RUN: svt-opt %t/junk.mlir --verify-roundtrip | FileCheck %s --check-prefix=JUNK

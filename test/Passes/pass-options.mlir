@@ -1,6 +1,6 @@
 // Option printing of a default pass and of set options, the rejection of bad
 // enum values (a case difference, the empty text), and the descriptions of
-// every pass, option and enum value.
+// every pass, option and enum value (MLIR's core passes are listed among ours).
 // RUN: svt-opt %s --pass-pipeline='builtin.module(sv-mask-non-synthesizable)' --dump-pass-pipeline -o /dev/null 2> %t.dump; FileCheck %s --check-prefix=DUMP --input-file=%t.dump
 // RUN: svt-opt %s --pass-pipeline='builtin.module(sv-mask-non-synthesizable{mode=delete macro=FOO})' --dump-pass-pipeline -o /dev/null 2> %t.set; FileCheck %s --check-prefix=SET --input-file=%t.set
 // RUN: not svt-opt %s --pass-pipeline='builtin.module(sv-mask-non-synthesizable{mode=Ifdef})' 2>&1 | FileCheck %s --check-prefix=BAD
@@ -26,8 +26,8 @@
 // HELP-NEXT: {{^ *}}--schema-name=<string>{{ +}}- Name of the schema to process{{$}}
 // HELP-NEXT: {{^ *}}--hw-legalize-modules{{ +}}-{{ +}}Eliminate features marked unsupported in LoweringOptions{{$}}
 // HELP-NEXT: {{^ *}}--hw-stub-external-modules{{ +}}-{{ +}}transform external hw modules to empty hw modules{{$}}
-// HELP-NEXT: {{^ *}}--prettify-verilog{{ +}}-{{ +}}Transformations to improve quality of ExportVerilog output{{$}}
-// HELP-NEXT: {{^ *}}--sv-mask-non-synthesizable{{ +}}-{{ +}}Hide non-synthesizable SV ops from synthesis tools{{$}}
+// HELP:      {{^ *}}--prettify-verilog{{ +}}-{{ +}}Transformations to improve quality of ExportVerilog output{{$}}
+// HELP:      {{^ *}}--sv-mask-non-synthesizable{{ +}}-{{ +}}Hide non-synthesizable SV ops from synthesis tools{{$}}
 // HELP-NEXT: {{^ *}}--macro=<string>{{ +}}- Macro name used by `ifdef` mode{{$}}
 // HELP-NEXT: {{^ *}}--mode=<value>{{ +}}- How to mask the matched ops{{$}}
 // HELP-NEXT: {{^ *}}=delete{{ +}}-{{ +}}Erase the matched ops{{$}}

@@ -30,11 +30,10 @@ unsigned hw::getArrayIndexWidth(uint64_t numElements) {
 }
 
 bool hw::isCombinational(Operation *op) {
-  if (op->getName().getDialectNamespace() == "comb")
-    return true;
-  return isa<ConstantOp, AggregateConstantOp, ArrayCreateOp, ArrayConcatOp,
-             ArrayGetOp, ArraySliceOp, StructCreateOp, StructExtractOp,
-             StructInjectOp>(op);
+  if (!op->hasTrait<Expression>() || !isMemoryEffectFree(op))
+    return false;
+  return llvm::none_of(op->getResultTypes(),
+                       [](Type type) { return isa<InOutType>(type); });
 }
 
 /// The type of the block argument or instance operand of `port`.
@@ -42,65 +41,67 @@ static Type getArgType(const PortInfo &port) {
   return port.isInOut() && port.type ? InOutType::get(port.type) : port.type;
 }
 
-/// The discardable attributes of `op` plus `extra` (inherent attributes
-/// printed in the attribute dictionary), skipping null entries.
-static SmallVector<NamedAttribute>
-getPrintedAttrs(Operation *op, ArrayRef<NamedAttribute> extra = {}) {
-  SmallVector<NamedAttribute> attrs(op->getDiscardableAttrs());
-  for (NamedAttribute attr : extra)
-    if (attr.getValue())
-      attrs.push_back(attr);
-  llvm::sort(attrs, [](NamedAttribute lhs, NamedAttribute rhs) {
-    return lhs.getName().getValue() < rhs.getName().getValue();
-  });
-  return attrs;
-}
-
 //===----------------------------------------------------------------------===//
 // Port lists
 //===----------------------------------------------------------------------===//
 
-/// Rebuilds the port list of any module kind from its port attributes. It
-/// tolerates malformed attributes (reporting fewer ports or null parts), as
-/// the printer and the verifiers of nested operations may ask before the
-/// module's own verifier has rejected them.
-template <typename OpTy> static ModulePortInfo buildPortList(OpTy op) {
+namespace {
+/// The inherent attributes that store a port list: parallel arrays in
+/// declaration order. `attrs` is null when no port has attributes.
+struct PortAttrs {
+  ArrayAttr names;
+  ArrayAttr types;
+  DenseI32ArrayAttr dirs;
+  ArrayAttr attrs;
+  ArrayAttr locs;
+};
+} // namespace
+
+/// Rebuilds a port list from its stored attributes. It tolerates malformed
+/// attributes (reporting fewer ports or null parts), as the printer and the
+/// verifiers of nested operations may ask before the module's own verifier
+/// has rejected them.
+static ModulePortInfo buildPortList(MLIRContext *context,
+                                    const PortAttrs &stored) {
   ModulePortInfo ports;
-  ArrayAttr names = op.getPortNames();
-  ArrayAttr types = op.getPortTypes();
-  ArrayRef<int32_t> dirs = op.getPortDirs();
-  ArrayAttr attrs = op.getPortAttrsAttr();
-  ArrayAttr locs = op.getPortLocs();
-  if (!names || !types || !locs)
+  if (!stored.names || !stored.types || !stored.dirs || !stored.locs)
     return ports;
-  size_t numPorts =
-      std::min({names.size(), types.size(), dirs.size(), locs.size()});
-  if (attrs)
-    numPorts = std::min<size_t>(numPorts, attrs.size());
+  ArrayRef<int32_t> dirs = stored.dirs.asArrayRef();
+  size_t numPorts = std::min({stored.names.size(), stored.types.size(),
+                              dirs.size(), stored.locs.size()});
+  if (stored.attrs)
+    numPorts = std::min<size_t>(numPorts, stored.attrs.size());
   ports.reserve(numPorts);
   size_t numInputs = 0, numOutputs = 0;
   for (size_t i = 0; i != numPorts; ++i) {
     PortInfo port;
-    port.name = dyn_cast<StringAttr>(names[i]);
-    if (auto type = dyn_cast<TypeAttr>(types[i]))
+    port.name = dyn_cast<StringAttr>(stored.names[i]);
+    if (auto type = dyn_cast<TypeAttr>(stored.types[i]))
       port.type = type.getValue();
     port.dir = dirs[i] >= 0 && dirs[i] <= 2
                    ? static_cast<PortDirection>(dirs[i])
                    : PortDirection::Input;
     port.argNum = port.isOutput() ? numOutputs++ : numInputs++;
-    port.attrs = attrs ? dyn_cast<DictionaryAttr>(attrs[i]) : DictionaryAttr();
+    port.attrs = stored.attrs ? dyn_cast<DictionaryAttr>(stored.attrs[i])
+                              : DictionaryAttr();
     if (!port.attrs)
-      port.attrs = DictionaryAttr::get(op.getContext());
-    port.loc = dyn_cast<LocationAttr>(locs[i]);
+      port.attrs = DictionaryAttr::get(context);
+    port.loc = dyn_cast<LocationAttr>(stored.locs[i]);
     ports.push_back(port);
   }
   return ports;
 }
 
-/// Adds the port attributes describing `ports` to `state`. Per-port
-/// attribute dictionaries are only stored when one of them is not empty.
-static void addPortAttrs(Builder &builder, OperationState &state,
-                         ArrayRef<PortInfo> ports) {
+template <typename OpTy> static ModulePortInfo buildPortList(OpTy op) {
+  return buildPortList(op.getContext(),
+                       {op.getPortNamesAttr(), op.getPortTypesAttr(),
+                        op.getPortDirsAttr(), op.getPortAttrsAttr(),
+                        op.getPortLocsAttr()});
+}
+
+/// The attributes describing `ports`. Per-port attribute dictionaries are
+/// only stored when one of them is not empty.
+static PortAttrs getPortAttrs(Builder &builder, ArrayRef<PortInfo> ports) {
   SmallVector<Attribute> names, types, attrs, locs;
   SmallVector<int32_t> dirs;
   bool hasAttrs = false;
@@ -115,25 +116,40 @@ static void addPortAttrs(Builder &builder, OperationState &state,
     attrs.push_back(dict);
     locs.push_back(port.loc ? port.loc : LocationAttr(unknown));
   }
-  state.addAttribute("port_names", builder.getArrayAttr(names));
-  state.addAttribute("port_types", builder.getArrayAttr(types));
-  state.addAttribute("port_dirs", builder.getDenseI32ArrayAttr(dirs));
-  if (hasAttrs)
-    state.addAttribute("port_attrs", builder.getArrayAttr(attrs));
-  state.addAttribute("port_locs", builder.getArrayAttr(locs));
+  return {builder.getArrayAttr(names), builder.getArrayAttr(types),
+          builder.getDenseI32ArrayAttr(dirs),
+          hasAttrs ? builder.getArrayAttr(attrs) : ArrayAttr(),
+          builder.getArrayAttr(locs)};
+}
+
+/// Adds the symbol name, the port attributes and the parameters shared by
+/// every module kind to `state`.
+template <typename OpTy>
+static void addModuleAttrs(Builder &builder, OperationState &state,
+                           StringAttr name, ArrayRef<PortInfo> ports,
+                           ArrayAttr parameters) {
+  auto &props = state.getOrAddProperties<typename OpTy::Properties>();
+  props.sym_name = name;
+  PortAttrs stored = getPortAttrs(builder, ports);
+  props.port_names = stored.names;
+  props.port_types = stored.types;
+  props.port_dirs = stored.dirs;
+  props.port_attrs = stored.attrs;
+  props.port_locs = stored.locs;
+  props.parameters = parameters ? parameters : builder.getArrayAttr({});
 }
 
 /// Replaces the port attributes of `op` by a description of `ports`.
 template <typename OpTy>
 static void setPortAttrs(OpTy op, ArrayRef<PortInfo> ports) {
   Builder builder(op.getContext());
-  OperationState state(op.getLoc(), op->getName());
-  addPortAttrs(builder, state, ports);
-  op.removePortAttrsAttr();
-  for (NamedAttribute attr : state.attributes)
-    op->setAttr(attr.getName(), attr.getValue());
+  PortAttrs stored = getPortAttrs(builder, ports);
+  op.setPortNamesAttr(stored.names);
+  op.setPortTypesAttr(stored.types);
+  op.setPortDirsAttr(stored.dirs);
+  op.setPortAttrsAttr(stored.attrs);
+  op.setPortLocsAttr(stored.locs);
 }
-
 /// Checks the port and parameter attributes of any module kind.
 template <typename OpTy> static LogicalResult verifyPortAttrs(OpTy op) {
   size_t numPorts = op.getPortNames().size();
@@ -176,13 +192,18 @@ template <typename OpTy> static LogicalResult verifyPortAttrs(OpTy op) {
   return success();
 }
 
+namespace {
 /// The new port list of a `modifyPorts` call, with the positions (among the
 /// new inputs) of the inputs it inserts.
 struct PortEdit {
+  /// The ports after the edit, renumbered.
   SmallVector<PortInfo> ports;
+  /// The positions, among the new inputs, of the inserted inputs.
   SmallVector<unsigned> insertedInputs;
+  /// The old inputs that are erased.
   llvm::BitVector erasedInputs;
 };
+} // namespace
 
 static PortEdit
 computePortEdit(const ModulePortInfo &old,
@@ -276,7 +297,9 @@ static ParseResult parseParameterList(OpAsmParser &parser,
   return success();
 }
 
-static void printParameterList(OpAsmPrinter &printer, ArrayAttr parameters) {
+/// Prints the parameter list, nothing when it is empty.
+static void printParameterList(OpAsmPrinter &printer, Operation *,
+                               ArrayAttr parameters) {
   if (!parameters || parameters.empty())
     return;
   printer << '<';
@@ -293,9 +316,9 @@ static void printParameterList(OpAsmPrinter &printer, ArrayAttr parameters) {
 /// `args`, input and inout ports are written with their block argument:
 /// `in %a : i8`, or `in %x "name" : i8` when the port name differs from the
 /// argument's.
-static ParseResult parsePortList(OpAsmParser &parser,
-                                 SmallVectorImpl<PortInfo> &ports,
-                                 SmallVectorImpl<OpAsmParser::Argument> *args) {
+static ParseResult parsePorts(OpAsmParser &parser,
+                              SmallVectorImpl<PortInfo> &ports,
+                              SmallVectorImpl<OpAsmParser::Argument> *args) {
   MLIRContext *context = parser.getContext();
   auto parsePort = [&]() -> ParseResult {
     SMLoc loc = parser.getCurrentLocation();
@@ -349,8 +372,8 @@ static ParseResult parsePortList(OpAsmParser &parser,
 
 /// Prints a port list; with `body`, input and inout ports show their block
 /// argument.
-static void printPortList(OpAsmPrinter &printer, const ModulePortInfo &ports,
-                          Block *body) {
+static void printPorts(OpAsmPrinter &printer, const ModulePortInfo &ports,
+                       Block *body) {
   printer << '(';
   llvm::interleaveComma(ports, printer, [&](const PortInfo &port) {
     printer << (port.isInput() ? "in " : port.isOutput() ? "out " : "inout ");
@@ -376,21 +399,29 @@ static void printPortList(OpAsmPrinter &printer, const ModulePortInfo &ports,
   printer << ')';
 }
 
-/// Parses what follows the module name(s) of any module kind: parameters,
-/// ports and the attribute dictionary. Fills `state` with the port and
-/// parameter attributes.
-static ParseResult
-parseModuleSignature(OpAsmParser &parser, OperationState &state,
-                     SmallVectorImpl<PortInfo> &ports,
-                     SmallVectorImpl<OpAsmParser::Argument> *args) {
-  ArrayAttr parameters;
-  if (parseParameterList(parser, parameters) ||
-      parsePortList(parser, ports, args) ||
-      parser.parseOptionalAttrDictWithKeyword(state.attributes))
+/// The port list of the module declarations without a body, as stored
+/// attributes.
+static ParseResult parsePortList(OpAsmParser &parser, ArrayAttr &names,
+                                 ArrayAttr &types, DenseI32ArrayAttr &dirs,
+                                 ArrayAttr &attrs, ArrayAttr &locs) {
+  SmallVector<PortInfo> ports;
+  if (parsePorts(parser, ports, /*args=*/nullptr))
     return failure();
-  addPortAttrs(parser.getBuilder(), state, ports);
-  state.addAttribute("parameters", parameters);
+  PortAttrs stored = getPortAttrs(parser.getBuilder(), ports);
+  names = stored.names;
+  types = stored.types;
+  dirs = stored.dirs;
+  attrs = stored.attrs;
+  locs = stored.locs;
   return success();
+}
+
+static void printPortList(OpAsmPrinter &printer, Operation *op, ArrayAttr names,
+                          ArrayAttr types, DenseI32ArrayAttr dirs,
+                          ArrayAttr attrs, ArrayAttr locs) {
+  printPorts(printer,
+             buildPortList(op->getContext(), {names, types, dirs, attrs, locs}),
+             /*body=*/nullptr);
 }
 
 //===----------------------------------------------------------------------===//
@@ -402,12 +433,9 @@ void HWModuleOp::build(OpBuilder &builder, OperationState &state,
                        ArrayAttr parameters,
                        ArrayRef<NamedAttribute> attributes, StringAttr comment,
                        bool shouldEnsureTerminator) {
-  state.addAttribute(SymbolTable::getSymbolAttrName(), name);
-  addPortAttrs(builder, state, ports.getPorts());
-  state.addAttribute(getParametersAttrName(state.name),
-                     parameters ? parameters : builder.getArrayAttr({}));
-  if (comment)
-    state.addAttribute(getCommentAttrName(state.name), comment);
+  addModuleAttrs<HWModuleOp>(builder, state, name, ports.getPorts(),
+                             parameters);
+  state.getOrAddProperties<Properties>().comment = comment;
   state.addAttributes(attributes);
 
   Region *region = state.addRegion();
@@ -439,14 +467,20 @@ void HWModuleOp::getAsmBlockArgumentNames(Region &region,
       setNameFn(region.getArgument(port.argNum), port.getName());
 }
 
+// The port list of a module declares the block arguments of its body, ahead
+// of the attribute dictionary, so its syntax is written by hand (from the
+// same pieces as the declarative forms of the other module kinds).
 ParseResult HWModuleOp::parse(OpAsmParser &parser, OperationState &result) {
   StringAttr name;
+  ArrayAttr parameters;
   SmallVector<PortInfo> ports;
   SmallVector<OpAsmParser::Argument> args;
-  if (parser.parseSymbolName(name, SymbolTable::getSymbolAttrName(),
-                             result.attributes) ||
-      parseModuleSignature(parser, result, ports, &args))
+  if (parser.parseSymbolName(name) || parseParameterList(parser, parameters) ||
+      parsePorts(parser, ports, &args) ||
+      parser.parseOptionalAttrDictWithKeyword(result.attributes))
     return failure();
+  addModuleAttrs<HWModuleOp>(parser.getBuilder(), result, name, ports,
+                             parameters);
   Region *body = result.addRegion();
   if (parser.parseRegion(*body, args))
     return failure();
@@ -462,10 +496,13 @@ ParseResult HWModuleOp::parse(OpAsmParser &parser, OperationState &result) {
 void HWModuleOp::print(OpAsmPrinter &printer) {
   printer << ' ';
   printer.printSymbolName(getSymName());
-  printParameterList(printer, getParameters());
-  printPortList(printer, getPortList(), getBodyBlock());
-  printer.printOptionalAttrDictWithKeyword(getPrintedAttrs(
-      *this, {NamedAttribute(getCommentAttrName(), getCommentAttr())}));
+  printParameterList(printer, *this, getParameters());
+  printPorts(printer, getPortList(), getBodyBlock());
+  printer.printOptionalAttrDictWithKeyword(
+      (*this)->getAttrs(),
+      {getSymNameAttrName(), getPortNamesAttrName(), getPortTypesAttrName(),
+       getPortDirsAttrName(), getPortAttrsAttrName(), getPortLocsAttrName(),
+       getParametersAttrName()});
   printer << ' ';
   printer.printRegion(getBody(), /*printEntryBlockArgs=*/false,
                       /*printBlockTerminators=*/true);
@@ -532,42 +569,31 @@ void HWModuleOp::modifyPorts(
 }
 
 //===----------------------------------------------------------------------===//
-// HWModuleExternOp
+// HWModuleExternOp and HWModuleGeneratedOp
 //===----------------------------------------------------------------------===//
+
+/// Builds the attributes of a module declaration without a body.
+template <typename OpTy>
+static void buildModuleDecl(OpBuilder &builder, OperationState &state,
+                            StringAttr name, const ModulePortInfo &ports,
+                            StringRef verilogName, ArrayAttr parameters,
+                            ArrayRef<NamedAttribute> attributes) {
+  addModuleAttrs<OpTy>(builder, state, name, ports.getPorts(), parameters);
+  if (!verilogName.empty())
+    state.getOrAddProperties<typename OpTy::Properties>().verilogName =
+        builder.getStringAttr(verilogName);
+  state.addAttributes(attributes);
+}
 
 void HWModuleExternOp::build(OpBuilder &builder, OperationState &state,
                              StringAttr name, const ModulePortInfo &ports,
                              StringRef verilogName, ArrayAttr parameters,
                              ArrayRef<NamedAttribute> attributes) {
-  state.addAttribute(SymbolTable::getSymbolAttrName(), name);
-  addPortAttrs(builder, state, ports.getPorts());
-  state.addAttribute(getParametersAttrName(state.name),
-                     parameters ? parameters : builder.getArrayAttr({}));
-  if (!verilogName.empty())
-    state.addAttribute(getVerilogNameAttrName(state.name),
-                       builder.getStringAttr(verilogName));
-  state.addAttributes(attributes);
+  buildModuleDecl<HWModuleExternOp>(builder, state, name, ports, verilogName,
+                                    parameters, attributes);
 }
 
 ModulePortInfo HWModuleExternOp::getPortList() { return buildPortList(*this); }
-
-ParseResult HWModuleExternOp::parse(OpAsmParser &parser,
-                                    OperationState &result) {
-  StringAttr name;
-  SmallVector<PortInfo> ports;
-  return failure(parser.parseSymbolName(name, SymbolTable::getSymbolAttrName(),
-                                        result.attributes) ||
-                 parseModuleSignature(parser, result, ports, nullptr));
-}
-
-void HWModuleExternOp::print(OpAsmPrinter &printer) {
-  printer << ' ';
-  printer.printSymbolName(getSymName());
-  printParameterList(printer, getParameters());
-  printPortList(printer, getPortList(), nullptr);
-  printer.printOptionalAttrDictWithKeyword(getPrintedAttrs(
-      *this, {NamedAttribute(getVerilogNameAttrName(), getVerilogNameAttr())}));
-}
 
 LogicalResult HWModuleExternOp::verify() { return verifyPortAttrs(*this); }
 
@@ -580,30 +606,22 @@ void HWModuleExternOp::modifyPorts(
   setPortAttrs(*this, edit.ports);
 }
 
-//===----------------------------------------------------------------------===//
-// HWModuleGeneratedOp
-//===----------------------------------------------------------------------===//
-
 void HWModuleGeneratedOp::build(OpBuilder &builder, OperationState &state,
                                 StringAttr name,
                                 FlatSymbolRefAttr generatorKind,
                                 const ModulePortInfo &ports,
                                 StringRef verilogName, ArrayAttr parameters,
                                 ArrayRef<NamedAttribute> attributes) {
-  state.addAttribute(SymbolTable::getSymbolAttrName(), name);
-  state.addAttribute(getGeneratorKindAttrName(state.name), generatorKind);
-  addPortAttrs(builder, state, ports.getPorts());
-  state.addAttribute(getParametersAttrName(state.name),
-                     parameters ? parameters : builder.getArrayAttr({}));
-  if (!verilogName.empty())
-    state.addAttribute(getVerilogNameAttrName(state.name),
-                       builder.getStringAttr(verilogName));
-  state.addAttributes(attributes);
+  state.getOrAddProperties<Properties>().generatorKind = generatorKind;
+  buildModuleDecl<HWModuleGeneratedOp>(builder, state, name, ports, verilogName,
+                                       parameters, attributes);
 }
 
 ModulePortInfo HWModuleGeneratedOp::getPortList() {
   return buildPortList(*this);
 }
+
+LogicalResult HWModuleGeneratedOp::verify() { return verifyPortAttrs(*this); }
 
 Operation *HWModuleGeneratedOp::getGeneratorKindOp() {
   return SymbolTable::lookupNearestSymbolFrom(getOperation(),
@@ -615,34 +633,6 @@ StringAttr HWModuleGeneratedOp::getVerilogModuleNameAttr() {
     return name;
   return getSymNameAttr();
 }
-
-ParseResult HWModuleGeneratedOp::parse(OpAsmParser &parser,
-                                       OperationState &result) {
-  StringAttr name;
-  FlatSymbolRefAttr generatorKind;
-  SmallVector<PortInfo> ports;
-  if (parser.parseSymbolName(name, SymbolTable::getSymbolAttrName(),
-                             result.attributes) ||
-      parser.parseComma() ||
-      parser.parseAttribute(generatorKind,
-                            getGeneratorKindAttrName(result.name),
-                            result.attributes))
-    return failure();
-  return parseModuleSignature(parser, result, ports, nullptr);
-}
-
-void HWModuleGeneratedOp::print(OpAsmPrinter &printer) {
-  printer << ' ';
-  printer.printSymbolName(getSymName());
-  printer << ", ";
-  printer.printAttributeWithoutType(getGeneratorKindAttr());
-  printParameterList(printer, getParameters());
-  printPortList(printer, getPortList(), nullptr);
-  printer.printOptionalAttrDictWithKeyword(getPrintedAttrs(
-      *this, {NamedAttribute(getVerilogNameAttrName(), getVerilogNameAttr())}));
-}
-
-LogicalResult HWModuleGeneratedOp::verify() { return verifyPortAttrs(*this); }
 
 //===----------------------------------------------------------------------===//
 // InstanceOp
@@ -697,98 +687,70 @@ void InstanceOp::getAsmResultNames(OpAsmSetValueNameFn setNameFn) {
       setNameFn(result, str.getValue());
 }
 
-ParseResult InstanceOp::parse(OpAsmParser &parser, OperationState &result) {
-  MLIRContext *context = parser.getContext();
-  Builder &builder = parser.getBuilder();
-  std::string instanceName;
-  FlatSymbolRefAttr moduleName;
-  ArrayAttr parameters;
-  if (parser.parseString(&instanceName))
-    return failure();
-  if (succeeded(parser.parseOptionalKeyword("sym"))) {
-    StringAttr symName;
-    if (parser.parseSymbolName(symName))
-      return failure();
-    result.addAttribute(getInnerSymAttrName(result.name),
-                        InnerSymAttr::get(symName));
-  }
-  if (parser.parseAttribute(moduleName) ||
-      parseParameterList(parser, parameters))
-    return failure();
-
-  SmallVector<Attribute> argNames, resultNames;
-  SmallVector<OpAsmParser::UnresolvedOperand> operands;
-  SmallVector<Type> operandTypes, resultTypes;
+/// Parses the instance operands, `(name: %value : type, ...)`.
+static ParseResult
+parseInstanceInputs(OpAsmParser &parser,
+                    SmallVectorImpl<OpAsmParser::UnresolvedOperand> &inputs,
+                    SmallVectorImpl<Type> &types, ArrayAttr &argNames) {
+  SmallVector<Attribute> names;
   auto parseInput = [&]() -> ParseResult {
     std::string name;
-    OpAsmParser::UnresolvedOperand operand;
-    Type type;
     if (parser.parseKeywordOrString(&name) || parser.parseColon() ||
-        parser.parseOperand(operand) || parser.parseColonType(type))
+        parser.parseOperand(inputs.emplace_back()) ||
+        parser.parseColonType(types.emplace_back()))
       return failure();
-    argNames.push_back(StringAttr::get(context, name));
-    operands.push_back(operand);
-    operandTypes.push_back(type);
+    names.push_back(parser.getBuilder().getStringAttr(name));
     return success();
   };
-  auto parseOutput = [&]() -> ParseResult {
-    std::string name;
-    Type type;
-    if (parser.parseKeywordOrString(&name) || parser.parseColonType(type))
-      return failure();
-    resultNames.push_back(StringAttr::get(context, name));
-    resultTypes.push_back(type);
-    return success();
-  };
-  SMLoc operandsLoc = parser.getCurrentLocation();
-  if (parser.parseCommaSeparatedList(OpAsmParser::Delimiter::Paren,
-                                     parseInput) ||
-      parser.parseArrow() ||
-      parser.parseCommaSeparatedList(OpAsmParser::Delimiter::Paren,
-                                     parseOutput) ||
-      parser.parseOptionalAttrDict(result.attributes) ||
-      parser.resolveOperands(operands, operandTypes, operandsLoc,
-                             result.operands))
+  if (parser.parseCommaSeparatedList(OpAsmParser::Delimiter::Paren, parseInput))
     return failure();
-  result.addTypes(resultTypes);
-  result.addAttribute(getInstanceNameAttrName(result.name),
-                      builder.getStringAttr(instanceName));
-  result.addAttribute(getModuleNameAttrName(result.name), moduleName);
-  result.addAttribute(getArgNamesAttrName(result.name),
-                      builder.getArrayAttr(argNames));
-  result.addAttribute(getResultNamesAttrName(result.name),
-                      builder.getArrayAttr(resultNames));
-  result.addAttribute(getParametersAttrName(result.name), parameters);
+  argNames = parser.getBuilder().getArrayAttr(names);
   return success();
 }
 
-void InstanceOp::print(OpAsmPrinter &printer) {
-  printer << ' ';
-  printer.printString(getInstanceName());
-  if (InnerSymAttr sym = getInnerSymAttr()) {
-    printer << " sym ";
-    printer.printSymbolName(sym.getSymName().getValue());
-  }
-  printer << ' ';
-  printer.printAttributeWithoutType(getModuleNameAttr());
-  printParameterList(printer, getParameters());
+static void printInstanceInputs(OpAsmPrinter &printer, Operation *,
+                                OperandRange inputs, TypeRange types,
+                                ArrayAttr argNames) {
   printer << '(';
   llvm::interleaveComma(
-      llvm::zip(getArgNames(), getInputs()), printer, [&](auto entry) {
-        auto [name, value] = entry;
+      llvm::zip(argNames, inputs, types), printer, [&](auto entry) {
+        auto [name, value, type] = entry;
         printer.printKeywordOrString(cast<StringAttr>(name).getValue());
-        printer << ": " << value << " : " << value.getType();
-      });
-  printer << ") -> (";
-  llvm::interleaveComma(
-      llvm::zip(getResultNames(), getResults()), printer, [&](auto entry) {
-        auto [name, value] = entry;
-        printer.printKeywordOrString(cast<StringAttr>(name).getValue());
-        printer << ": " << value.getType();
+        printer << ": " << value << " : " << type;
       });
   printer << ')';
-  printer.printOptionalAttrDict(getPrintedAttrs(
-      *this, {NamedAttribute(getDoNotPrintAttrName(), getDoNotPrintAttr())}));
+}
+
+/// Parses the instance results, `(name: type, ...)`.
+static ParseResult parseInstanceResults(OpAsmParser &parser,
+                                        SmallVectorImpl<Type> &types,
+                                        ArrayAttr &resultNames) {
+  SmallVector<Attribute> names;
+  auto parseOutput = [&]() -> ParseResult {
+    std::string name;
+    if (parser.parseKeywordOrString(&name) ||
+        parser.parseColonType(types.emplace_back()))
+      return failure();
+    names.push_back(parser.getBuilder().getStringAttr(name));
+    return success();
+  };
+  if (parser.parseCommaSeparatedList(OpAsmParser::Delimiter::Paren,
+                                     parseOutput))
+    return failure();
+  resultNames = parser.getBuilder().getArrayAttr(names);
+  return success();
+}
+
+static void printInstanceResults(OpAsmPrinter &printer, Operation *,
+                                 TypeRange types, ArrayAttr resultNames) {
+  printer << '(';
+  llvm::interleaveComma(
+      llvm::zip(resultNames, types), printer, [&](auto entry) {
+        auto [name, type] = entry;
+        printer.printKeywordOrString(cast<StringAttr>(name).getValue());
+        printer << ": " << type;
+      });
+  printer << ')';
 }
 
 LogicalResult InstanceOp::verify() {
@@ -928,6 +890,9 @@ void ConstantOp::build(OpBuilder &builder, OperationState &state, Type type,
                                            /*implicitTrunc=*/true)));
 }
 
+// The value comes before the attribute dictionary and its type after it, and
+// the value attribute cannot be built before the type is known (nor does an
+// i1 constant show its type): a declarative format cannot say this form.
 ParseResult ConstantOp::parse(OpAsmParser &parser, OperationState &result) {
   Builder &builder = parser.getBuilder();
   APInt value;
@@ -970,11 +935,11 @@ void ConstantOp::print(OpAsmPrinter &printer) {
   printer << ' ';
   if (value.getBitWidth() == 1) {
     printer << (value.isOne() ? "true" : "false");
-    printer.printOptionalAttrDict(getPrintedAttrs(*this));
+    printer.printOptionalAttrDict((*this)->getAttrs(), {getValueAttrName()});
     return;
   }
   value.print(printer.getStream(), /*isSigned=*/true);
-  printer.printOptionalAttrDict(getPrintedAttrs(*this));
+  printer.printOptionalAttrDict((*this)->getAttrs(), {getValueAttrName()});
   printer << " : " << getType();
 }
 
@@ -1082,26 +1047,27 @@ void ArrayCreateOp::build(OpBuilder &builder, OperationState &state,
         inputs);
 }
 
-ParseResult ArrayCreateOp::parse(OpAsmParser &parser, OperationState &result) {
-  SmallVector<OpAsmParser::UnresolvedOperand> operands;
-  Type elementType;
+/// The element type of `hw.array_create`, from which the operand types and
+/// the result type follow.
+static ParseResult
+parseArrayCreateType(OpAsmParser &parser,
+                     ArrayRef<OpAsmParser::UnresolvedOperand> inputs,
+                     SmallVectorImpl<Type> &inputTypes, Type &resultType) {
   SMLoc loc = parser.getCurrentLocation();
-  if (parser.parseOperandList(operands) ||
-      parser.parseOptionalAttrDict(result.attributes) ||
-      parser.parseColonType(elementType))
+  Type elementType;
+  if (parser.parseType(elementType))
     return failure();
-  if (operands.empty())
+  if (inputs.empty())
     return parser.emitError(loc, "an array needs at least one element");
-  if (parser.resolveOperands(operands, elementType, result.operands))
-    return failure();
-  result.addTypes(ArrayType::get(elementType, operands.size()));
+  inputTypes.assign(inputs.size(), elementType);
+  resultType = ArrayType::get(elementType, inputs.size());
   return success();
 }
 
-void ArrayCreateOp::print(OpAsmPrinter &printer) {
-  printer << ' ' << getInputs();
-  printer.printOptionalAttrDict(getPrintedAttrs(*this));
-  printer << " : " << getInputs()[0].getType();
+static void printArrayCreateType(OpAsmPrinter &printer, Operation *,
+                                 OperandRange, TypeRange inputTypes, Type) {
+  if (!inputTypes.empty())
+    printer << inputTypes.front();
 }
 
 LogicalResult ArrayCreateOp::verify() {
@@ -1138,26 +1104,23 @@ void ArrayConcatOp::build(OpBuilder &builder, OperationState &state,
   build(builder, state, type, inputs);
 }
 
-ParseResult ArrayConcatOp::parse(OpAsmParser &parser, OperationState &result) {
-  SmallVector<OpAsmParser::UnresolvedOperand> operands;
-  SmallVector<Type> types;
+/// The operand types of `hw.array_concat`, from which the result type
+/// follows.
+static ParseResult parseArrayConcatTypes(OpAsmParser &parser,
+                                         SmallVectorImpl<Type> &inputTypes,
+                                         Type &resultType) {
   SMLoc loc = parser.getCurrentLocation();
-  if (parser.parseOperandList(operands) ||
-      parser.parseOptionalAttrDict(result.attributes) ||
-      parser.parseColonTypeList(types) ||
-      parser.resolveOperands(operands, types, loc, result.operands))
+  if (parser.parseTypeList(inputTypes))
     return failure();
-  ArrayType type = getConcatType(types);
-  if (!type)
+  resultType = getConcatType(inputTypes);
+  if (!resultType)
     return parser.emitError(loc, "expected arrays of one element type");
-  result.addTypes(type);
   return success();
 }
 
-void ArrayConcatOp::print(OpAsmPrinter &printer) {
-  printer << ' ' << getInputs();
-  printer.printOptionalAttrDict(getPrintedAttrs(*this));
-  printer << " : " << getInputs().getTypes();
+static void printArrayConcatTypes(OpAsmPrinter &printer, Operation *,
+                                  TypeRange inputTypes, Type) {
+  llvm::interleaveComma(inputTypes, printer);
 }
 
 LogicalResult ArrayConcatOp::verify() {
@@ -1205,35 +1168,26 @@ LogicalResult ArrayGetOp::verify() {
   return verifyIndexWidth(*this, getIndex(), array.getNumElements());
 }
 
-ParseResult ArraySliceOp::parse(OpAsmParser &parser, OperationState &result) {
-  OpAsmParser::UnresolvedOperand input, lowIndex;
-  Type inputType, resultType;
+/// The parenthesized input type of `hw.array_slice`, from which the index
+/// type follows.
+static ParseResult parseArraySliceInput(OpAsmParser &parser, Type &inputType,
+                                        Type &indexType) {
   SMLoc typeLoc;
-  if (parser.parseOperand(input) || parser.parseLSquare() ||
-      parser.parseOperand(lowIndex) || parser.parseRSquare() ||
-      parser.parseOptionalAttrDict(result.attributes) || parser.parseColon() ||
-      parser.parseLParen() ||
-      (typeLoc = parser.getCurrentLocation(), parser.parseType(inputType)) ||
-      parser.parseRParen() || parser.parseArrow() ||
-      parser.parseType(resultType))
+  if (parser.parseLParen() || parser.getCurrentLocation(&typeLoc) ||
+      parser.parseType(inputType) || parser.parseRParen())
     return failure();
   auto array = type_dyn_cast<ArrayType>(inputType);
   if (!array)
     return parser.emitError(typeLoc, "expected an array type, got ")
            << inputType;
-  Type indexType = parser.getBuilder().getIntegerType(
+  indexType = parser.getBuilder().getIntegerType(
       getArrayIndexWidth(array.getNumElements()));
-  if (parser.resolveOperand(input, inputType, result.operands) ||
-      parser.resolveOperand(lowIndex, indexType, result.operands))
-    return failure();
-  result.addTypes(resultType);
   return success();
 }
 
-void ArraySliceOp::print(OpAsmPrinter &printer) {
-  printer << ' ' << getInput() << '[' << getLowIndex() << ']';
-  printer.printOptionalAttrDict(getPrintedAttrs(*this));
-  printer << " : (" << getInput().getType() << ") -> " << getType();
+static void printArraySliceInput(OpAsmPrinter &printer, Operation *,
+                                 Type inputType, Type) {
+  printer << '(' << inputType << ')';
 }
 
 LogicalResult ArraySliceOp::verify() {
@@ -1254,32 +1208,30 @@ LogicalResult ArraySliceOp::verify() {
 // Structs
 //===----------------------------------------------------------------------===//
 
-ParseResult StructCreateOp::parse(OpAsmParser &parser, OperationState &result) {
-  SmallVector<OpAsmParser::UnresolvedOperand> operands;
-  Type type;
+/// The struct type of `hw.struct_create`, from which the operand types
+/// follow.
+static ParseResult
+parseStructCreateType(OpAsmParser &parser,
+                      ArrayRef<OpAsmParser::UnresolvedOperand> fields,
+                      SmallVectorImpl<Type> &fieldTypes, Type &resultType) {
   SMLoc loc = parser.getCurrentLocation();
-  if (parser.parseOperandList(operands, OpAsmParser::Delimiter::Paren) ||
-      parser.parseOptionalAttrDict(result.attributes) ||
-      parser.parseColonType(type))
+  if (parser.parseType(resultType))
     return failure();
-  auto structType = type_dyn_cast<StructType>(type);
+  auto structType = type_dyn_cast<StructType>(resultType);
   if (!structType)
-    return parser.emitError(loc, "expected a struct type, got ") << type;
-  if (structType.getElements().size() != operands.size())
+    return parser.emitError(loc, "expected a struct type, got ") << resultType;
+  if (structType.getElements().size() != fields.size())
     return parser.emitError(loc, "expected ")
            << structType.getElements().size() << " fields, got "
-           << operands.size();
-  for (auto [operand, field] : llvm::zip(operands, structType.getElements()))
-    if (parser.resolveOperand(operand, field.type, result.operands))
-      return failure();
-  result.addTypes(type);
+           << fields.size();
+  for (const StructType::FieldInfo &field : structType.getElements())
+    fieldTypes.push_back(field.type);
   return success();
 }
 
-void StructCreateOp::print(OpAsmPrinter &printer) {
-  printer << " (" << getInput() << ')';
-  printer.printOptionalAttrDict(getPrintedAttrs(*this));
-  printer << " : " << getType();
+static void printStructCreateType(OpAsmPrinter &printer, Operation *,
+                                  OperandRange, TypeRange, Type resultType) {
+  printer << resultType;
 }
 
 LogicalResult StructCreateOp::verify() {
@@ -1297,8 +1249,11 @@ LogicalResult StructCreateOp::verify() {
   return success();
 }
 
-/// Parses `%input["field"]` and the struct type after `:`; yields the field
-/// index.
+// The struct accessors store a field index but show the field name, which
+// comes before the attribute dictionary while the struct type that resolves
+// it comes after: their syntax is written by hand.
+
+/// Parses `%input["field"]`.
 static ParseResult parseFieldAccess(OpAsmParser &parser,
                                     OpAsmParser::UnresolvedOperand &input,
                                     std::string &fieldName, SMLoc &fieldLoc) {
@@ -1320,6 +1275,12 @@ static FailureOr<unsigned> lookupField(OpAsmParser &parser, Type type,
     return parser.emitError(loc, "unknown field '")
            << fieldName << "' in " << type;
   return *index;
+}
+
+/// The stored form of a field index: an `i32` attribute (field counts are far
+/// below its range).
+static IntegerAttr buildFieldIndexAttr(Builder &builder, unsigned index) {
+  return builder.getIntegerAttr(builder.getI32Type(), index);
 }
 
 /// Checks a stored field index against the struct type of `input`.
@@ -1345,7 +1306,7 @@ void StructExtractOp::build(OpBuilder &builder, OperationState &state,
   auto structType = type_cast<StructType>(input.getType());
   state.addOperands(input);
   state.addAttribute(getFieldIndexAttrName(state.name),
-                     builder.getI32IntegerAttr(fieldIndex));
+                     buildFieldIndexAttr(builder, fieldIndex));
   state.addTypes(structType.getElements()[fieldIndex].type);
 }
 
@@ -1372,7 +1333,7 @@ ParseResult StructExtractOp::parse(OpAsmParser &parser,
   if (failed(index) || parser.resolveOperand(input, type, result.operands))
     return failure();
   result.addAttribute(getFieldIndexAttrName(result.name),
-                      parser.getBuilder().getI32IntegerAttr(*index));
+                      buildFieldIndexAttr(parser.getBuilder(), *index));
   result.addTypes(type_cast<StructType>(type).getElements()[*index].type);
   return success();
 }
@@ -1381,7 +1342,7 @@ void StructExtractOp::print(OpAsmPrinter &printer) {
   printer << ' ' << getInput() << '[';
   printer.printString(getFieldNameAttr().getValue());
   printer << ']';
-  printer.printOptionalAttrDict(getPrintedAttrs(*this));
+  printer.printOptionalAttrDict((*this)->getAttrs(), {getFieldIndexAttrName()});
   printer << " : " << getInput().getType();
 }
 
@@ -1408,7 +1369,7 @@ void StructInjectOp::build(OpBuilder &builder, OperationState &state,
                            Value input, unsigned fieldIndex, Value newValue) {
   state.addOperands({input, newValue});
   state.addAttribute(getFieldIndexAttrName(state.name),
-                     builder.getI32IntegerAttr(fieldIndex));
+                     buildFieldIndexAttr(builder, fieldIndex));
   state.addTypes(input.getType());
 }
 
@@ -1438,7 +1399,7 @@ ParseResult StructInjectOp::parse(OpAsmParser &parser, OperationState &result) {
           result.operands))
     return failure();
   result.addAttribute(getFieldIndexAttrName(result.name),
-                      parser.getBuilder().getI32IntegerAttr(*index));
+                      buildFieldIndexAttr(parser.getBuilder(), *index));
   result.addTypes(type);
   return success();
 }
@@ -1447,7 +1408,7 @@ void StructInjectOp::print(OpAsmPrinter &printer) {
   printer << ' ' << getInput() << '[';
   printer.printString(getFieldNameAttr().getValue());
   printer << "], " << getNewValue();
-  printer.printOptionalAttrDict(getPrintedAttrs(*this));
+  printer.printOptionalAttrDict((*this)->getAttrs(), {getFieldIndexAttrName()});
   printer << " : " << getInput().getType();
 }
 

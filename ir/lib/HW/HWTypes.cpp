@@ -1,5 +1,4 @@
-//===- HWTypes.cpp - hw dialect types
-//---------------------------------------===//
+//===- HWTypes.cpp - hw dialect types ------------------------------------===//
 //
 // Custom syntax and verifiers of the hw types:
 //   !hw.array<4xi8>, !hw.uarray<3x!hw.array<2xi1>>, !hw.struct<a: i8, b: i1>.
@@ -11,11 +10,37 @@
 
 #include "mlir/IR/Builders.h"
 #include "mlir/IR/DialectImplementation.h"
+#include "llvm/ADT/ScopeExit.h"
 #include "llvm/ADT/SmallSet.h"
 #include "llvm/ADT/TypeSwitch.h"
 
 using namespace mlir;
 using namespace trelvo::hw;
+
+//===----------------------------------------------------------------------===//
+// Custom directives of the generated parsers and printers
+//===----------------------------------------------------------------------===//
+
+/// Parses the body `N x T` of an array type; the `x` is lexed as part of
+/// the dimension list.
+static ParseResult parseArrayBody(AsmParser &parser, uint64_t &numElements,
+                                  Type &elementType) {
+  SMLoc loc = parser.getCurrentLocation();
+  SmallVector<int64_t, 1> dims;
+  if (parser.parseDimensionList(dims, /*allowDynamic=*/false,
+                                /*withTrailingX=*/true) ||
+      parser.parseType(elementType))
+    return failure();
+  if (dims.size() != 1)
+    return parser.emitError(loc, "expected exactly one array dimension");
+  numElements = dims.front();
+  return success();
+}
+
+static void printArrayBody(AsmPrinter &printer, uint64_t numElements,
+                           Type elementType) {
+  printer << numElements << 'x' << elementType;
+}
 
 #define GET_TYPEDEF_CLASSES
 #include "SVTransforms/ir/HW/HWTypes.cpp.inc"
@@ -25,6 +50,36 @@ void HWDialect::registerTypes() {
 #define GET_TYPEDEF_LIST
 #include "SVTransforms/ir/HW/HWTypes.cpp.inc"
       >();
+}
+
+/// The deepest nesting of hw types the parser accepts. Parsing recurses a few
+/// frames per level, and some thousands of levels exhaust the stack; designs
+/// nest a handful of levels.
+static constexpr unsigned maxTypeNesting = 256;
+
+Type HWDialect::parseType(DialectAsmParser &parser) const {
+  // Counts the hw types being parsed on this thread, each inside the last.
+  static thread_local unsigned nesting = 0;
+  SMLoc loc = parser.getCurrentLocation();
+  if (nesting >= maxTypeNesting) {
+    parser.emitError(loc) << "hw types nested more than " << maxTypeNesting
+                          << " levels deep are not supported";
+    return {};
+  }
+  ++nesting;
+  llvm::scope_exit leave([] { --nesting; });
+
+  StringRef mnemonic;
+  Type type;
+  if (generatedTypeParser(parser, &mnemonic, type).has_value())
+    return type;
+  parser.emitError(loc) << "unknown type '" << mnemonic << "' in dialect '"
+                        << getNamespace() << "'";
+  return {};
+}
+
+void HWDialect::printType(Type type, DialectAsmPrinter &printer) const {
+  (void)generatedTypePrinter(type, printer);
 }
 
 Type trelvo::hw::getCanonicalType(Type type) {
@@ -77,68 +132,63 @@ int64_t trelvo::hw::getBitWidth(Type type) {
 }
 
 //===----------------------------------------------------------------------===//
+// Inouts and aliases
+//===----------------------------------------------------------------------===//
+
+// Written by hand so that a nested type that fails to parse is reported once,
+// not again by every enclosing level.
+
+Type InOutType::parse(AsmParser &parser) {
+  Type elementType;
+  if (parser.parseLess() || parser.parseType(elementType) ||
+      parser.parseGreater())
+    return {};
+  return get(parser.getContext(), elementType);
+}
+
+void InOutType::print(AsmPrinter &printer) const {
+  printer << '<' << getElementType() << '>';
+}
+
+Type TypeAliasType::parse(AsmParser &parser) {
+  SymbolRefAttr ref;
+  Type innerType;
+  if (parser.parseLess() || parser.parseAttribute(ref) || parser.parseComma() ||
+      parser.parseType(innerType) || parser.parseGreater())
+    return {};
+  return get(parser.getContext(), ref, innerType);
+}
+
+void TypeAliasType::print(AsmPrinter &printer) const {
+  printer << '<';
+  printer.printAttributeWithoutType(getRef());
+  printer << ", " << getInnerType() << '>';
+}
+
+//===----------------------------------------------------------------------===//
 // Arrays
 //===----------------------------------------------------------------------===//
 
-/// Parses `<N x T>`; the `x` is lexed as part of the dimension list.
-static LogicalResult parseArrayBody(AsmParser &parser, Type &elementType,
-                                    uint64_t &numElements) {
-  SmallVector<int64_t, 1> dims;
-  if (parser.parseLess() ||
-      parser.parseDimensionList(dims, /*allowDynamic=*/false,
-                                /*withTrailingX=*/true) ||
-      parser.parseType(elementType) || parser.parseGreater())
-    return failure();
-  if (dims.size() != 1)
-    return parser.emitError(parser.getNameLoc(),
-                            "expected exactly one array dimension");
-  numElements = dims.front();
+/// The element type of either array kind must be a hardware value type;
+/// `kind` names the array kind in the message.
+static LogicalResult
+verifyArrayElement(function_ref<InFlightDiagnostic()> emitError, StringRef kind,
+                   Type elementType) {
+  if (!isHWValueType(elementType))
+    return emitError() << kind << " element type must be a hardware value "
+                       << "type, got " << elementType;
   return success();
-}
-
-Type ArrayType::parse(AsmParser &parser) {
-  Type elementType;
-  uint64_t numElements;
-  if (failed(parseArrayBody(parser, elementType, numElements)))
-    return {};
-  return getChecked([&] { return parser.emitError(parser.getNameLoc()); },
-                    parser.getContext(), elementType, numElements);
-}
-
-void ArrayType::print(AsmPrinter &printer) const {
-  printer << '<' << getNumElements() << 'x' << getElementType() << '>';
 }
 
 LogicalResult ArrayType::verify(function_ref<InFlightDiagnostic()> emitError,
                                 Type elementType, uint64_t) {
-  if (!isHWValueType(elementType))
-    return emitError() << "array element type must be a hardware value type, "
-                          "got "
-                       << elementType;
-  return success();
-}
-
-Type UnpackedArrayType::parse(AsmParser &parser) {
-  Type elementType;
-  uint64_t numElements;
-  if (failed(parseArrayBody(parser, elementType, numElements)))
-    return {};
-  return getChecked([&] { return parser.emitError(parser.getNameLoc()); },
-                    parser.getContext(), elementType, numElements);
-}
-
-void UnpackedArrayType::print(AsmPrinter &printer) const {
-  printer << '<' << getNumElements() << 'x' << getElementType() << '>';
+  return verifyArrayElement(emitError, "array", elementType);
 }
 
 LogicalResult
 UnpackedArrayType::verify(function_ref<InFlightDiagnostic()> emitError,
                           Type elementType, uint64_t) {
-  if (!isHWValueType(elementType))
-    return emitError() << "unpacked array element type must be a hardware "
-                          "value type, got "
-                       << elementType;
-  return success();
+  return verifyArrayElement(emitError, "unpacked array", elementType);
 }
 
 //===----------------------------------------------------------------------===//

@@ -13,6 +13,7 @@
 #include "SVTransforms/ir/HW/HWOps.h"
 
 #include "mlir/IR/BuiltinOps.h"
+#include "llvm/ADT/BitVector.h"
 
 using namespace mlir;
 using namespace trelvo;
@@ -41,8 +42,7 @@ void Backedge::resolve(Value replacement) {
 //===----------------------------------------------------------------------===//
 
 PortConversion::PortConversion(PortConverterImpl &converter, PortInfo origPort)
-    : converter(converter), body(converter.getBody()),
-      origPort(std::move(origPort)) {}
+    : converter(converter), body(converter.getBody()), origPort(origPort) {}
 
 PortConversion::~PortConversion() = default;
 
@@ -51,7 +51,7 @@ PortConversionBuilder::~PortConversionBuilder() = default;
 FailureOr<std::unique_ptr<PortConversion>>
 PortConversionBuilder::build(PortInfo port) {
   return std::unique_ptr<PortConversion>(
-      std::make_unique<UntouchedPortConversion>(converter, std::move(port)));
+      std::make_unique<UntouchedPortConversion>(converter, port));
 }
 
 //===----------------------------------------------------------------------===//
@@ -163,40 +163,10 @@ LogicalResult PortConverterImpl::updateModule() {
     (port.isOutput() ? eraseOutputs : eraseInputs).push_back(port.argNum);
   }
 
-  // Take the new outputs' values back from the terminator, which then
-  // returns the old outputs only, as before the conversions.
   if (body) {
-    auto outputOp = cast<OutputOp>(body->back());
-    unsigned numOldOutputs = numKeptOutputs + eraseOutputs.size();
-    unsigned next = numOldOutputs;
-    for (NewPort &newPort : newOutputs)
-      if (newPort.heldByTerminator)
-        newPort.output = outputOp->getOperand(next++);
-    outputOp->eraseOperands(numOldOutputs, next - numOldOutputs);
-  }
-
-  // A removed port's argument that is still used, or a new output without a
-  // proper value, would leave the body broken: report it before any change
-  // to the port list.
-  if (body) {
-    for (auto [port, conversion] : llvm::zip_equal(origPorts, conversions))
-      if (!port.isOutput() && !conversion->isUntouched() &&
-          !body->getArgument(port.argNum).use_empty())
-        return module.emitOpError() << "port '" << port.getName()
-                                    << "' is still used after its conversion";
-    for (const NewPort &newPort : newOutputs) {
-      Value output = newPort.output;
-      if (!output || output.getType() != newPort.port.type)
-        return module.emitOpError()
-               << "new output port '" << newPort.port.getName()
-               << "' is not given a value of type " << newPort.port.type;
-      auto argument = dyn_cast<BlockArgument>(output);
-      if (argument && argument.getOwner() == body &&
-          llvm::is_contained(eraseInputs, argument.getArgNumber()))
-        return module.emitOpError()
-               << "new output port '" << newPort.port.getName()
-               << "' returns the argument of a removed port";
-    }
+    takeHeldOutputs(numKeptOutputs + eraseOutputs.size());
+    if (failed(checkBodyAfterConversions(eraseInputs)))
+      return failure();
   }
 
   SmallVector<std::pair<unsigned, PortInfo>> insertInputs, insertOutputs;
@@ -231,55 +201,114 @@ LogicalResult PortConverterImpl::updateModule() {
   return success();
 }
 
-LogicalResult
-PortConverterImpl::updateInstance(igraph::InstanceRecord *record) {
-  auto instance = record->getInstance<InstanceOp>();
-  OpBuilder instanceBuilder(instance);
-  Location loc = instance.getLoc();
-  ModulePortInfo newPortList = module.getPortList();
+void PortConverterImpl::takeHeldOutputs(unsigned numOldOutputs) {
+  // The terminator then returns the old outputs only, as before the
+  // conversions.
+  auto outputOp = cast<OutputOp>(body->back());
+  unsigned next = numOldOutputs;
+  for (NewPort &newPort : newOutputs)
+    if (newPort.heldByTerminator)
+      newPort.output = outputOp->getOperand(next++);
+  outputOp->eraseOperands(numOldOutputs, next - numOldOutputs);
+}
 
-  SmallVector<Type> resultTypes;
+LogicalResult
+PortConverterImpl::checkBodyAfterConversions(ArrayRef<unsigned> eraseInputs) {
+  // A removed port's argument that is still used, or a new output without a
+  // proper value, would leave the body broken: report it before any change
+  // to the port list.
+  for (auto [port, conversion] : llvm::zip_equal(origPorts, conversions))
+    if (!port.isOutput() && !conversion->isUntouched() &&
+        !body->getArgument(port.argNum).use_empty())
+      return module.emitOpError() << "port '" << port.getName()
+                                  << "' is still used after its conversion";
+
+  llvm::BitVector erased(body->getNumArguments());
+  for (unsigned argNum : eraseInputs)
+    erased.set(argNum);
+  for (const NewPort &newPort : newOutputs) {
+    Value output = newPort.output;
+    if (!output || output.getType() != newPort.port.type)
+      return module.emitOpError()
+             << "new output port '" << newPort.port.getName()
+             << "' is not given a value of type " << newPort.port.type;
+    auto argument = dyn_cast<BlockArgument>(output);
+    if (argument && argument.getOwner() == body &&
+        erased.test(argument.getArgNumber()))
+      return module.emitOpError()
+             << "new output port '" << newPort.port.getName()
+             << "' returns the argument of a removed port";
+  }
+  return success();
+}
+
+LogicalResult PortConverterImpl::updateInstances() {
+  // Every instance takes the same new port list, built once.
+  InstancePorts ports;
   SmallVector<Attribute> argNames, resultNames;
-  for (const PortInfo &port : newPortList) {
+  for (const PortInfo &port : module.getPortList()) {
     if (port.isOutput()) {
-      resultTypes.push_back(port.type);
+      ports.resultTypes.push_back(port.type);
       resultNames.push_back(port.name);
     } else {
       argNames.push_back(port.name);
     }
   }
+  MLIRContext *context = module->getContext();
+  ports.argNames = ArrayAttr::get(context, argNames);
+  ports.resultNames = ArrayAttr::get(context, resultNames);
 
-  SmallVector<Value> newOperands(argNames.size());
-  SmallVector<Backedge> newResults;
-  for (Type type : resultTypes)
-    newResults.push_back(Backedge::create(instanceBuilder, loc, type));
+  // Replacing an instance keeps its record, so the use list can be taken
+  // once up front.
+  SmallVector<igraph::InstanceRecord *> records(moduleNode->uses());
+  for (igraph::InstanceRecord *record : records)
+    if (failed(updateInstance(record, ports)))
+      return failure();
+  return success();
+}
 
-  auto instanceValue = [&](const PortInfo &port) -> Value {
-    return port.isOutput() ? instance.getResult(port.argNum)
-                           : instance.getOperand(port.argNum);
-  };
+/// The value connected to `port` at `instance`: its operand for an input or
+/// inout port, its result for an output port.
+static Value getInstanceValue(InstanceOp instance, const PortInfo &port) {
+  return port.isOutput() ? instance.getResult(port.argNum)
+                         : instance.getOperand(port.argNum);
+}
+
+void PortConverterImpl::mapInstanceSignals(OpBuilder &builder,
+                                           Operation *instanceOp,
+                                           SmallVectorImpl<Value> &newOperands,
+                                           ArrayRef<Backedge> newResults) {
+  auto instance = cast<InstanceOp>(instanceOp);
   for (auto [port, conversion, keptArgNum] :
        llvm::zip_equal(origPorts, conversions, keptArgNums))
     if (conversion->isUntouched() && !port.isOutput())
-      newOperands[keptArgNum] = instanceValue(port);
+      newOperands[keptArgNum] = getInstanceValue(instance, port);
   for (auto [port, conversion] : llvm::zip_equal(origPorts, conversions)) {
-    instanceBuilder.setInsertionPoint(instance);
-    conversion->mapInputSignals(instanceBuilder, instance, instanceValue(port),
-                                newOperands, newResults);
+    builder.setInsertionPoint(instance);
+    conversion->mapInputSignals(builder, instance,
+                                getInstanceValue(instance, port), newOperands,
+                                newResults);
   }
   for (auto [port, conversion] : llvm::zip_equal(origPorts, conversions)) {
-    instanceBuilder.setInsertionPoint(instance);
-    conversion->mapOutputSignals(instanceBuilder, instance, instanceValue(port),
-                                 newOperands, newResults);
+    builder.setInsertionPoint(instance);
+    conversion->mapOutputSignals(builder, instance,
+                                 getInstanceValue(instance, port), newOperands,
+                                 newResults);
   }
+}
 
-  // The conversions must have connected every new input and taken over every
-  // use of a removed output. The placeholders stay valid operations when
-  // this fails; the error tells why they are left.
+LogicalResult
+PortConverterImpl::checkInstanceConnections(Operation *instanceOp,
+                                            const InstancePorts &ports,
+                                            ArrayRef<Value> newOperands) {
+  // The placeholders stay valid operations when this fails; the error tells
+  // why they are left.
+  auto instance = cast<InstanceOp>(instanceOp);
   for (auto [index, operand] : llvm::enumerate(newOperands))
     if (!operand)
       return instance.emitOpError()
-             << "leaves input '" << cast<StringAttr>(argNames[index]).getValue()
+             << "leaves input '"
+             << cast<StringAttr>(ports.argNames[index]).getValue()
              << "' unconnected after converting the ports of '"
              << module.getModuleName() << "'";
   for (auto [port, conversion] : llvm::zip_equal(origPorts, conversions))
@@ -288,13 +317,28 @@ PortConverterImpl::updateInstance(igraph::InstanceRecord *record) {
       return instance.emitOpError()
              << "result '" << port.getName()
              << "' is still used after its port was converted";
+  return success();
+}
+
+LogicalResult PortConverterImpl::updateInstance(igraph::InstanceRecord *record,
+                                                const InstancePorts &ports) {
+  auto instance = record->getInstance<InstanceOp>();
+  OpBuilder instanceBuilder(instance);
+  Location loc = instance.getLoc();
+
+  SmallVector<Value> newOperands(ports.argNames.size());
+  SmallVector<Backedge> newResults;
+  for (Type type : ports.resultTypes)
+    newResults.push_back(Backedge::create(instanceBuilder, loc, type));
+  mapInstanceSignals(instanceBuilder, instance, newOperands, newResults);
+  if (failed(checkInstanceConnections(instance, ports, newOperands)))
+    return failure();
 
   instanceBuilder.setInsertionPoint(instance);
   auto newInstance = InstanceOp::create(
-      instanceBuilder, loc, resultTypes, instance.getInstanceNameAttr(),
-      instance.getModuleNameAttr(), newOperands,
-      instanceBuilder.getArrayAttr(argNames),
-      instanceBuilder.getArrayAttr(resultNames), instance.getParametersAttr(),
+      instanceBuilder, loc, ports.resultTypes, instance.getInstanceNameAttr(),
+      instance.getModuleNameAttr(), newOperands, ports.argNames,
+      ports.resultNames, instance.getParametersAttr(),
       instance.getInnerSymAttr());
   newInstance.setDoNotPrint(instance.getDoNotPrint());
   newInstance->setDiscardableAttrs(instance->getDiscardableAttrDictionary());
@@ -314,13 +358,7 @@ PortConverterImpl::updateInstance(igraph::InstanceRecord *record) {
   return success();
 }
 
-LogicalResult PortConverterImpl::run() {
-  if (!moduleNode || !moduleNode->getModule())
-    return success();
-  if (!module)
-    return moduleNode->getModule()->emitOpError()
-           << "cannot have its ports converted";
-
+LogicalResult PortConverterImpl::buildConversions() {
   ModulePortInfo ports = module.getPortList();
   origPorts.assign(ports.begin(), ports.end());
   conversions.clear();
@@ -336,7 +374,10 @@ LogicalResult PortConverterImpl::run() {
              << "got no conversion for port '" << port.getName() << "'";
     conversions.push_back(std::move(*conversion));
   }
+  return success();
+}
 
+void PortConverterImpl::numberKeptPorts() {
   // Kept ports keep their relative order; new ports are numbered after them.
   keptArgNums.clear();
   numKeptInputs = numKeptOutputs = 0;
@@ -344,28 +385,45 @@ LogicalResult PortConverterImpl::run() {
     size_t &counter = port.isOutput() ? numKeptOutputs : numKeptInputs;
     keptArgNums.push_back(conversion->isUntouched() ? counter++ : ~size_t(0));
   }
+}
 
-  for (std::unique_ptr<PortConversion> &conversion : conversions)
+LogicalResult PortConverterImpl::initConversions(bool &allUntouched) {
+  allUntouched = true;
+  for (std::unique_ptr<PortConversion> &conversion : conversions) {
     if (failed(conversion->init()))
       return failure();
-  if (llvm::all_of(conversions,
-                   [](auto &conversion) { return conversion->isUntouched(); }))
-    return success();
-  if (failed(checkInstances()))
-    return failure();
+    allUntouched &= conversion->isUntouched();
+  }
+  return success();
+}
 
+void PortConverterImpl::buildNewSignals() {
   for (std::unique_ptr<PortConversion> &conversion : conversions)
     conversion->buildInputSignals();
   for (std::unique_ptr<PortConversion> &conversion : conversions)
     conversion->buildOutputSignals();
-  if (failed(updateModule()))
+}
+
+LogicalResult PortConverterImpl::run() {
+  if (!moduleNode || !moduleNode->getModule())
+    return success();
+  if (!module)
+    return moduleNode->getModule()->emitOpError()
+           << "cannot have its ports converted";
+
+  if (failed(buildConversions()))
+    return failure();
+  numberKeptPorts();
+  bool allUntouched;
+  if (failed(initConversions(allUntouched)))
+    return failure();
+  if (allUntouched)
+    return success();
+  if (failed(checkInstances()))
     return failure();
 
-  // Replacing an instance keeps its record, so the use list can be taken
-  // once up front.
-  SmallVector<igraph::InstanceRecord *> records(moduleNode->uses());
-  for (igraph::InstanceRecord *record : records)
-    if (failed(updateInstance(record)))
-      return failure();
-  return success();
+  buildNewSignals();
+  if (failed(updateModule()))
+    return failure();
+  return updateInstances();
 }

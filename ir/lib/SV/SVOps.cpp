@@ -81,7 +81,7 @@ static ParseResult parseBody(OpAsmParser &parser, Region &region) {
   return success();
 }
 
-static void printBody(OpAsmPrinter &p, Region &region) {
+static void printBody(OpAsmPrinter &p, Operation *, Region &region) {
   p.printRegion(region, /*printEntryBlockArgs=*/false);
 }
 
@@ -136,6 +136,80 @@ static ParseResult parseElementType(OpAsmParser &parser, Type &srcType,
 
 static void printElementType(OpAsmPrinter &p, Operation *, Type srcType, Type) {
   p.printType(srcType);
+}
+
+/// The type of a register, `!hw.inout<T>`, from which the type of its
+/// initial value follows.
+static ParseResult
+parseRegType(OpAsmParser &parser, Type &type,
+             std::optional<OpAsmParser::UnresolvedOperand> init,
+             Type &initType) {
+  SMLoc typeLoc = parser.getCurrentLocation();
+  if (parser.parseType(type))
+    return failure();
+  Type element = getInOutElementType(type);
+  if (!element)
+    return parser.emitError(typeLoc, "expected an !hw.inout type, got ")
+           << type;
+  if (init)
+    initType = element;
+  return success();
+}
+
+static void printRegType(OpAsmPrinter &p, Operation *, Type type, Value, Type) {
+  p.printType(type);
+}
+
+/// The events of `sv.always`, `posedge %a, negedge %b`, each an edge and a
+/// clock; none at all is allowed.
+static ParseResult
+parseEventList(OpAsmParser &parser, ArrayAttr &events,
+               SmallVectorImpl<OpAsmParser::UnresolvedOperand> &clocks) {
+  SmallVector<Attribute> list;
+  StringRef keyword;
+  if (succeeded(parser.parseOptionalKeyword(
+          &keyword, {stringifyEventControl(EventControl::AtPosEdge),
+                     stringifyEventControl(EventControl::AtNegEdge),
+                     stringifyEventControl(EventControl::AtEdge)}))) {
+    auto parseEntry = [&](EventControl event) -> ParseResult {
+      list.push_back(EventControlAttr::get(parser.getContext(), event));
+      return parser.parseOperand(clocks.emplace_back());
+    };
+    if (parseEntry(*symbolizeEventControl(keyword)))
+      return failure();
+    while (succeeded(parser.parseOptionalComma())) {
+      EventControl event;
+      if (parseEventControl(parser, event) || parseEntry(event))
+        return failure();
+    }
+  }
+  events = parser.getBuilder().getArrayAttr(list);
+  return success();
+}
+
+/// Prints the events with a leading space, nothing when there are none.
+static void printEventList(OpAsmPrinter &p, Operation *, ArrayAttr events,
+                           OperandRange clocks) {
+  for (auto [i, clock] : llvm::enumerate(clocks)) {
+    p << (i ? ", " : " ");
+    if (i < events.size())
+      p << stringifyEventControl(cast<EventControlAttr>(events[i]).getValue())
+        << " ";
+    p << clock;
+  }
+}
+
+/// The macro of a conditional block, written as its symbol: `@SYNTHESIS`.
+static ParseResult parseMacroIdent(OpAsmParser &parser, MacroIdentAttr &cond) {
+  FlatSymbolRefAttr ident;
+  if (parser.parseAttribute(ident))
+    return failure();
+  cond = MacroIdentAttr::get(parser.getContext(), ident);
+  return success();
+}
+
+static void printMacroIdent(OpAsmPrinter &p, Operation *, MacroIdentAttr cond) {
+  p.printAttributeWithoutType(cond.getIdent());
 }
 
 //===----------------------------------------------------------------------===//
@@ -253,52 +327,6 @@ LogicalResult IndexedPartSelectInOutOp::verify() {
 // MacroDeclOp
 //===----------------------------------------------------------------------===//
 
-ParseResult MacroDeclOp::parse(OpAsmParser &parser, OperationState &result) {
-  auto &props = result.getOrAddProperties<Properties>();
-  if (parser.parseSymbolName(props.sym_name))
-    return failure();
-  if (succeeded(parser.parseOptionalLSquare())) {
-    SmallVector<Attribute> names;
-    if (failed(parser.parseOptionalRSquare())) {
-      if (parser.parseCommaSeparatedList([&]() -> ParseResult {
-            std::string name;
-            if (parser.parseString(&name))
-              return failure();
-            names.push_back(parser.getBuilder().getStringAttr(name));
-            return success();
-          }) ||
-          parser.parseRSquare())
-        return failure();
-    }
-    props.args = parser.getBuilder().getArrayAttr(names);
-  }
-  if (succeeded(parser.parseOptionalLParen())) {
-    std::string name;
-    if (parser.parseString(&name) || parser.parseRParen())
-      return failure();
-    props.verilogName = parser.getBuilder().getStringAttr(name);
-  }
-  return parser.parseOptionalAttrDict(result.attributes);
-}
-
-void MacroDeclOp::print(OpAsmPrinter &p) {
-  p << " ";
-  p.printSymbolName(getSymName());
-  if (auto args = getArgsAttr()) {
-    p << "[";
-    llvm::interleaveComma(args, p, [&](Attribute arg) { p << arg; });
-    p << "]";
-  }
-  if (auto name = getVerilogNameAttr()) {
-    p << " (";
-    p.printAttributeWithoutType(name);
-    p << ")";
-  }
-  p.printOptionalAttrDict(
-      (*this)->getAttrs(),
-      {getSymNameAttrName(), getArgsAttrName(), getVerilogNameAttrName()});
-}
-
 LogicalResult MacroDeclOp::verify() {
   if (getSymName().empty())
     return emitOpError("needs a non-empty symbol name");
@@ -341,58 +369,6 @@ void RegOp::build(OpBuilder &builder, OperationState &state, Type elementType,
   auto &props = state.getOrAddProperties<Properties>();
   props.name = name;
   props.inner_sym = innerSym;
-}
-
-ParseResult RegOp::parse(OpAsmParser &parser, OperationState &result) {
-  auto &props = result.getOrAddProperties<Properties>();
-  if (succeeded(parser.parseOptionalKeyword("name"))) {
-    std::string name;
-    if (parser.parseString(&name))
-      return failure();
-    props.name = parser.getBuilder().getStringAttr(name);
-  }
-  if (succeeded(parser.parseOptionalKeyword("sym"))) {
-    StringAttr sym;
-    if (parser.parseSymbolName(sym))
-      return failure();
-    props.inner_sym = hw::InnerSymAttr::get(sym);
-  }
-  std::optional<OpAsmParser::UnresolvedOperand> init;
-  if (succeeded(parser.parseOptionalKeyword("init"))) {
-    init.emplace();
-    if (parser.parseOperand(*init))
-      return failure();
-  }
-  Type type;
-  SMLoc typeLoc;
-  if (parser.parseOptionalAttrDict(result.attributes) || parser.parseColon() ||
-      parser.getCurrentLocation(&typeLoc) || parser.parseType(type))
-    return failure();
-  Type element = getInOutElementType(type);
-  if (!element)
-    return parser.emitError(typeLoc, "expected an !hw.inout type, got ")
-           << type;
-  result.addTypes(type);
-  if (init && parser.resolveOperand(*init, element, result.operands))
-    return failure();
-  return success();
-}
-
-void RegOp::print(OpAsmPrinter &p) {
-  if (auto name = getNameAttr()) {
-    p << " name ";
-    p.printAttributeWithoutType(name);
-  }
-  if (auto sym = getInnerSymAttr()) {
-    p << " sym ";
-    p.printSymbolName(sym.getSymName().getValue());
-  }
-  if (Value init = getInit())
-    p << " init " << init;
-  p.printOptionalAttrDict((*this)->getAttrs(),
-                          {getNameAttrName(), getInnerSymAttrName()});
-  p << " : ";
-  p.printType(getType());
 }
 
 LogicalResult RegOp::verify() {
@@ -446,7 +422,7 @@ LogicalResult BPAssignOp::verify() { return verifyAssign(*this); }
 
 void AlwaysOp::build(OpBuilder &builder, OperationState &state,
                      ArrayRef<EventControl> events, ValueRange clocks,
-                     std::function<void()> bodyCtor) {
+                     const std::function<void()> &bodyCtor) {
   state.addOperands(clocks);
   SmallVector<Attribute> eventAttrs;
   for (EventControl event : events)
@@ -454,48 +430,6 @@ void AlwaysOp::build(OpBuilder &builder, OperationState &state,
   state.getOrAddProperties<Properties>().events =
       builder.getArrayAttr(eventAttrs);
   buildBody(builder, state.addRegion(), bodyCtor);
-}
-
-ParseResult AlwaysOp::parse(OpAsmParser &parser, OperationState &result) {
-  SmallVector<Attribute> events;
-  SmallVector<OpAsmParser::UnresolvedOperand> clocks;
-  StringRef keyword;
-  if (succeeded(parser.parseOptionalKeyword(
-          &keyword, {stringifyEventControl(EventControl::AtPosEdge),
-                     stringifyEventControl(EventControl::AtNegEdge),
-                     stringifyEventControl(EventControl::AtEdge)}))) {
-    auto parseEntry = [&](EventControl event) -> ParseResult {
-      events.push_back(EventControlAttr::get(parser.getContext(), event));
-      return parser.parseOperand(clocks.emplace_back());
-    };
-    if (parseEntry(*symbolizeEventControl(keyword)))
-      return failure();
-    while (succeeded(parser.parseOptionalComma())) {
-      EventControl event;
-      if (parseEventControl(parser, event) || parseEntry(event))
-        return failure();
-    }
-  }
-  result.getOrAddProperties<Properties>().events =
-      parser.getBuilder().getArrayAttr(events);
-  if (parser.resolveOperands(clocks, parser.getBuilder().getI1Type(),
-                             result.operands) ||
-      parser.parseOptionalAttrDictWithKeyword(result.attributes))
-    return failure();
-  return parseBody(parser, *result.addRegion());
-}
-
-void AlwaysOp::print(OpAsmPrinter &p) {
-  for (unsigned i = 0, e = getClocks().size(); i != e; ++i) {
-    p << (i ? ", " : " ");
-    if (i < getEvents().size())
-      p << stringifyEventControl(getEvent(i)) << " ";
-    p << getClocks()[i];
-  }
-  p.printOptionalAttrDictWithKeyword((*this)->getAttrs(),
-                                     {getEventsAttrName()});
-  p << " ";
-  printBody(p, getBody());
 }
 
 LogicalResult AlwaysOp::verify() {
@@ -507,70 +441,22 @@ LogicalResult AlwaysOp::verify() {
 
 void AlwaysFFOp::build(OpBuilder &builder, OperationState &state,
                        EventControl clockEdge, Value clock,
-                       std::function<void()> bodyCtor) {
+                       const std::function<void()> &bodyCtor) {
   state.addOperands(clock);
   state.getOrAddProperties<Properties>().clockEdge =
       EventControlAttr::get(builder.getContext(), clockEdge);
   buildBody(builder, state.addRegion(), bodyCtor);
 }
 
-ParseResult AlwaysFFOp::parse(OpAsmParser &parser, OperationState &result) {
-  EventControl edge;
-  OpAsmParser::UnresolvedOperand clock;
-  if (parser.parseLParen() || parseEventControl(parser, edge) ||
-      parser.parseOperand(clock) || parser.parseRParen() ||
-      parser.resolveOperand(clock, parser.getBuilder().getI1Type(),
-                            result.operands) ||
-      parser.parseOptionalAttrDictWithKeyword(result.attributes))
-    return failure();
-  result.getOrAddProperties<Properties>().clockEdge =
-      EventControlAttr::get(parser.getContext(), edge);
-  return parseBody(parser, *result.addRegion());
-}
-
-void AlwaysFFOp::print(OpAsmPrinter &p) {
-  p << "(" << stringifyEventControl(getClockEdge()) << " " << getClock() << ")";
-  p.printOptionalAttrDictWithKeyword((*this)->getAttrs(),
-                                     {getClockEdgeAttrName()});
-  p << " ";
-  printBody(p, getBody());
-}
-
-template <typename OpTy>
-static ParseResult parseBodyOnlyOp(OpAsmParser &parser,
-                                   OperationState &result) {
-  if (parser.parseOptionalAttrDictWithKeyword(result.attributes))
-    return failure();
-  return parseBody(parser, *result.addRegion());
-}
-
-template <typename OpTy> static void printBodyOnlyOp(OpTy op, OpAsmPrinter &p) {
-  p.printOptionalAttrDictWithKeyword(op->getAttrs());
-  p << " ";
-  printBody(p, op.getBody());
-}
-
 void AlwaysCombOp::build(OpBuilder &builder, OperationState &state,
-                         std::function<void()> bodyCtor) {
+                         const std::function<void()> &bodyCtor) {
   buildBody(builder, state.addRegion(), bodyCtor);
 }
-
-ParseResult AlwaysCombOp::parse(OpAsmParser &parser, OperationState &result) {
-  return parseBodyOnlyOp<AlwaysCombOp>(parser, result);
-}
-
-void AlwaysCombOp::print(OpAsmPrinter &p) { printBodyOnlyOp(*this, p); }
 
 void InitialOp::build(OpBuilder &builder, OperationState &state,
-                      std::function<void()> bodyCtor) {
+                      const std::function<void()> &bodyCtor) {
   buildBody(builder, state.addRegion(), bodyCtor);
 }
-
-ParseResult InitialOp::parse(OpAsmParser &parser, OperationState &result) {
-  return parseBodyOnlyOp<InitialOp>(parser, result);
-}
-
-void InitialOp::print(OpAsmPrinter &p) { printBodyOnlyOp(*this, p); }
 
 //===----------------------------------------------------------------------===//
 // Conditional compilation and if
@@ -587,27 +473,6 @@ static void buildThenElse(OpBuilder &builder, OperationState &state,
     buildBody(builder, elseRegion, elseCtor);
 }
 
-/// Parses the then body and an optional `else` body.
-static ParseResult parseThenElse(OpAsmParser &parser, OperationState &result) {
-  Region *thenRegion = result.addRegion();
-  Region *elseRegion = result.addRegion();
-  if (parseBody(parser, *thenRegion))
-    return failure();
-  if (succeeded(parser.parseOptionalKeyword("else")))
-    return parseBody(parser, *elseRegion);
-  return success();
-}
-
-static void printThenElse(OpAsmPrinter &p, Region &thenRegion,
-                          Region &elseRegion) {
-  p << " ";
-  printBody(p, thenRegion);
-  if (elseRegion.empty())
-    return;
-  p << " else ";
-  printBody(p, elseRegion);
-}
-
 /// Checks that the macro of a conditional block names an sv.macro.decl.
 static LogicalResult verifyMacroUse(Operation *op, MacroIdentAttr cond,
                                     SymbolTableCollection &symbolTable) {
@@ -622,51 +487,25 @@ static LogicalResult verifyMacroUse(Operation *op, MacroIdentAttr cond,
   return success();
 }
 
-template <typename OpTy>
-static ParseResult parseIfDefLike(OpAsmParser &parser, OperationState &result) {
-  FlatSymbolRefAttr ident;
-  if (parser.parseAttribute(ident))
-    return failure();
-  result.getOrAddProperties<typename OpTy::Properties>().cond =
-      MacroIdentAttr::get(parser.getContext(), ident);
-  if (parser.parseOptionalAttrDictWithKeyword(result.attributes))
-    return failure();
-  return parseThenElse(parser, result);
-}
-
-template <typename OpTy> static void printIfDefLike(OpTy op, OpAsmPrinter &p) {
-  p << " ";
-  p.printAttributeWithoutType(op.getCond().getIdent());
-  p.printOptionalAttrDictWithKeyword(op->getAttrs(), {op.getCondAttrName()});
-  printThenElse(p, op.getThenRegion(), op.getElseRegion());
-}
-
 void IfDefOp::build(OpBuilder &builder, OperationState &state, StringRef cond,
-                    std::function<void()> thenCtor,
-                    std::function<void()> elseCtor) {
+                    const std::function<void()> &thenCtor,
+                    const std::function<void()> &elseCtor) {
   build(builder, state, MacroIdentAttr::get(builder.getContext(), cond),
-        std::move(thenCtor), std::move(elseCtor));
+        thenCtor, elseCtor);
 }
 
 void IfDefOp::build(OpBuilder &builder, OperationState &state, StringAttr cond,
-                    std::function<void()> thenCtor,
-                    std::function<void()> elseCtor) {
-  build(builder, state, cond.getValue(), std::move(thenCtor),
-        std::move(elseCtor));
+                    const std::function<void()> &thenCtor,
+                    const std::function<void()> &elseCtor) {
+  build(builder, state, cond.getValue(), thenCtor, elseCtor);
 }
 
 void IfDefOp::build(OpBuilder &builder, OperationState &state,
-                    MacroIdentAttr cond, std::function<void()> thenCtor,
-                    std::function<void()> elseCtor) {
+                    MacroIdentAttr cond, const std::function<void()> &thenCtor,
+                    const std::function<void()> &elseCtor) {
   state.getOrAddProperties<Properties>().cond = cond;
   buildThenElse(builder, state, thenCtor, elseCtor);
 }
-
-ParseResult IfDefOp::parse(OpAsmParser &parser, OperationState &result) {
-  return parseIfDefLike<IfDefOp>(parser, result);
-}
-
-void IfDefOp::print(OpAsmPrinter &p) { printIfDefLike(*this, p); }
 
 LogicalResult IfDefOp::verifySymbolUses(SymbolTableCollection &symbolTable) {
   return verifyMacroUse(*this, getCond(), symbolTable);
@@ -675,33 +514,27 @@ LogicalResult IfDefOp::verifySymbolUses(SymbolTableCollection &symbolTable) {
 RegionKind IfDefOp::getRegionKind(unsigned) { return RegionKind::Graph; }
 
 void IfDefProceduralOp::build(OpBuilder &builder, OperationState &state,
-                              StringRef cond, std::function<void()> thenCtor,
-                              std::function<void()> elseCtor) {
+                              StringRef cond,
+                              const std::function<void()> &thenCtor,
+                              const std::function<void()> &elseCtor) {
   build(builder, state, MacroIdentAttr::get(builder.getContext(), cond),
-        std::move(thenCtor), std::move(elseCtor));
+        thenCtor, elseCtor);
 }
 
 void IfDefProceduralOp::build(OpBuilder &builder, OperationState &state,
-                              StringAttr cond, std::function<void()> thenCtor,
-                              std::function<void()> elseCtor) {
-  build(builder, state, cond.getValue(), std::move(thenCtor),
-        std::move(elseCtor));
+                              StringAttr cond,
+                              const std::function<void()> &thenCtor,
+                              const std::function<void()> &elseCtor) {
+  build(builder, state, cond.getValue(), thenCtor, elseCtor);
 }
 
 void IfDefProceduralOp::build(OpBuilder &builder, OperationState &state,
                               MacroIdentAttr cond,
-                              std::function<void()> thenCtor,
-                              std::function<void()> elseCtor) {
+                              const std::function<void()> &thenCtor,
+                              const std::function<void()> &elseCtor) {
   state.getOrAddProperties<Properties>().cond = cond;
   buildThenElse(builder, state, thenCtor, elseCtor);
 }
-
-ParseResult IfDefProceduralOp::parse(OpAsmParser &parser,
-                                     OperationState &result) {
-  return parseIfDefLike<IfDefProceduralOp>(parser, result);
-}
-
-void IfDefProceduralOp::print(OpAsmPrinter &p) { printIfDefLike(*this, p); }
 
 LogicalResult
 IfDefProceduralOp::verifySymbolUses(SymbolTableCollection &symbolTable) {
@@ -709,26 +542,10 @@ IfDefProceduralOp::verifySymbolUses(SymbolTableCollection &symbolTable) {
 }
 
 void IfOp::build(OpBuilder &builder, OperationState &state, Value cond,
-                 std::function<void()> thenCtor,
-                 std::function<void()> elseCtor) {
+                 const std::function<void()> &thenCtor,
+                 const std::function<void()> &elseCtor) {
   state.addOperands(cond);
   buildThenElse(builder, state, thenCtor, elseCtor);
-}
-
-ParseResult IfOp::parse(OpAsmParser &parser, OperationState &result) {
-  OpAsmParser::UnresolvedOperand cond;
-  if (parser.parseOperand(cond) ||
-      parser.resolveOperand(cond, parser.getBuilder().getI1Type(),
-                            result.operands) ||
-      parser.parseOptionalAttrDictWithKeyword(result.attributes))
-    return failure();
-  return parseThenElse(parser, result);
-}
-
-void IfOp::print(OpAsmPrinter &p) {
-  p << " " << getCond();
-  p.printOptionalAttrDictWithKeyword((*this)->getAttrs());
-  printThenElse(p, getThenRegion(), getElseRegion());
 }
 
 //===----------------------------------------------------------------------===//
@@ -834,7 +651,7 @@ std::unique_ptr<CasePattern> CasePattern::fromAttr(Attribute attr) {
 void CaseOp::build(
     OpBuilder &builder, OperationState &state, CaseStmtType caseStyle,
     Value cond, size_t numCases,
-    std::function<std::unique_ptr<CasePattern>(size_t)> caseCtor) {
+    const std::function<std::unique_ptr<CasePattern>(size_t)> &caseCtor) {
   state.addOperands(cond);
   auto &props = state.getOrAddProperties<Properties>();
   props.caseStyle = CaseStmtTypeAttr::get(builder.getContext(), caseStyle);
@@ -853,29 +670,37 @@ std::unique_ptr<CasePattern> CaseOp::getCasePattern(unsigned k) {
   return CasePattern::fromAttr(getCasePatterns()[k]);
 }
 
-ParseResult CaseOp::parse(OpAsmParser &parser, OperationState &result) {
-  MLIRContext *context = parser.getContext();
-  auto &props = result.getOrAddProperties<Properties>();
-  CaseStmtType style = CaseStmtType::CaseStmt;
-  StringRef styleKeyword;
+/// The case style keyword: `casex` or `casez`; a plain `case` is written
+/// without one (or with `case`).
+static ParseResult parseCaseStyle(OpAsmParser &parser,
+                                  CaseStmtTypeAttr &style) {
+  CaseStmtType type = CaseStmtType::CaseStmt;
+  StringRef keyword;
   if (succeeded(parser.parseOptionalKeyword(
-          &styleKeyword, {stringifyCaseStmtType(CaseStmtType::CaseStmt),
-                          stringifyCaseStmtType(CaseStmtType::CaseXStmt),
-                          stringifyCaseStmtType(CaseStmtType::CaseZStmt)})))
-    style = *symbolizeCaseStmtType(styleKeyword);
-  props.caseStyle = CaseStmtTypeAttr::get(context, style);
+          &keyword, {stringifyCaseStmtType(CaseStmtType::CaseStmt),
+                     stringifyCaseStmtType(CaseStmtType::CaseXStmt),
+                     stringifyCaseStmtType(CaseStmtType::CaseZStmt)})))
+    type = *symbolizeCaseStmtType(keyword);
+  style = CaseStmtTypeAttr::get(parser.getContext(), type);
+  return success();
+}
 
-  OpAsmParser::UnresolvedOperand cond;
-  Type condType;
-  if (parser.parseOperand(cond) || parser.parseColonType(condType) ||
-      parser.resolveOperand(cond, condType, result.operands) ||
-      parser.parseOptionalAttrDictWithKeyword(result.attributes))
-    return failure();
+/// Prints the style with a leading space, nothing for a plain `case`.
+static void printCaseStyle(OpAsmPrinter &p, Operation *,
+                           CaseStmtTypeAttr style) {
+  if (style.getValue() != CaseStmtType::CaseStmt)
+    p << " " << stringifyCaseStmtType(style.getValue());
+}
 
-  SmallVector<Attribute> patterns;
+/// The cases, each `case b<bits>: { ... }` or `default: { ... }`.
+static ParseResult
+parseCaseRegions(OpAsmParser &parser, ArrayAttr &patterns,
+                 SmallVectorImpl<std::unique_ptr<Region>> &regions) {
+  MLIRContext *context = parser.getContext();
+  SmallVector<Attribute> list;
   while (true) {
     if (succeeded(parser.parseOptionalKeyword("default"))) {
-      patterns.push_back(UnitAttr::get(context));
+      list.push_back(UnitAttr::get(context));
     } else if (succeeded(parser.parseOptionalKeyword("case"))) {
       SMLoc loc = parser.getCurrentLocation();
       StringRef keyword;
@@ -887,25 +712,22 @@ ParseResult CaseOp::parse(OpAsmParser &parser, OperationState &result) {
       if (failed(bits))
         return parser.emitError(loc, "expected a case pattern: 'b' followed "
                                      "by the bits 0, 1, x and z");
-      patterns.push_back(CaseBitPattern(*bits, context).attr());
+      list.push_back(CaseBitPattern(*bits, context).attr());
     } else {
       break;
     }
-    if (parser.parseColon() || parseBody(parser, *result.addRegion()))
+    if (parser.parseColon() ||
+        parseBody(parser, *regions.emplace_back(std::make_unique<Region>())))
       return failure();
   }
-  props.casePatterns = ArrayAttr::get(context, patterns);
+  patterns = ArrayAttr::get(context, list);
   return success();
 }
 
-void CaseOp::print(OpAsmPrinter &p) {
-  if (getCaseStyle() != CaseStmtType::CaseStmt)
-    p << " " << stringifyCaseStmtType(getCaseStyle());
-  p << " " << getCond() << " : " << getCond().getType();
-  p.printOptionalAttrDictWithKeyword(
-      (*this)->getAttrs(), {getCaseStyleAttrName(), getCasePatternsAttrName()});
-  for (auto [pattern, region] :
-       llvm::zip(getCasePatterns(), getCaseRegions())) {
+/// Prints each case on a line of its own.
+static void printCaseRegions(OpAsmPrinter &p, Operation *op, ArrayAttr patterns,
+                             MutableArrayRef<Region> regions) {
+  for (auto [pattern, region] : llvm::zip(patterns, regions)) {
     p.printNewline();
     if (isa<UnitAttr>(pattern)) {
       p << "default";
@@ -920,7 +742,7 @@ void CaseOp::print(OpAsmPrinter &p) {
       }
     }
     p << ": ";
-    printBody(p, region);
+    printBody(p, op, region);
   }
 }
 

@@ -10,6 +10,7 @@
 #include "SVTransforms/ir/Support/LoweringOptions.h"
 
 #include "mlir/IR/Diagnostics.h"
+#include "llvm/Support/raw_ostream.h"
 
 using namespace mlir;
 using namespace trelvo;
@@ -33,20 +34,94 @@ LoweringOptions::LoweringOptions(StringRef text, ErrorHandler errorHandler) {
   parse(text, errorHandler);
 }
 
-LoweringOptions::LoweringOptions(ModuleOp module) {
-  if (!module)
-    return;
-  Attribute attr = module->getAttr(attributeName);
+/// The nearest builtin.module holding `op`, `op` itself when it is one.
+static ModuleOp getDesign(Operation *op) {
+  if (!op)
+    return {};
+  if (auto design = dyn_cast<ModuleOp>(op))
+    return design;
+  return op->getParentOfType<ModuleOp>();
+}
+
+/// The operation problems with the options of `design` are reported on when
+/// `op` reads them, or null when `op` should stay quiet: the design itself,
+/// or the first operation in the design's body of the kind of `op`'s
+/// ancestor there.
+static Operation *getReportingOp(ModuleOp design, Operation *op) {
+  if (op == design.getOperation())
+    return op;
+  Operation *top = design.getBody()->findAncestorOpInBlock(*op);
+  if (!top)
+    return nullptr;
+  for (Operation &candidate : *design.getBody())
+    if (candidate.getName() == top->getName())
+      return &candidate == top ? top : nullptr;
+  return nullptr;
+}
+
+/// Options read from the options attribute `attr` (null: the defaults); its
+/// problems go to `errorHandler`.
+static LoweringOptions
+readAttribute(Attribute attr, LoweringOptions::ErrorHandler errorHandler) {
   if (!attr)
-    return;
+    return {};
   auto text = dyn_cast<StringAttr>(attr);
   if (!text) {
-    module.emitError("'") << attributeName
-                          << "' must be a string attribute, but got " << attr;
-    return;
+    std::string message;
+    llvm::raw_string_ostream(message)
+        << "'" << LoweringOptions::attributeName
+        << "' must be a string attribute, but got " << attr;
+    errorHandler(message);
+    return {};
   }
-  parse(text.getValue(),
-        [&](const Twine &message) { module.emitError(message); });
+  return LoweringOptions(text.getValue(), errorHandler);
+}
+
+/// Reads the options of `op`'s design, reporting problems on `reporter`
+/// unless it is null. A report on the design itself carries only its
+/// location, so that the message does not come with the whole design.
+static LoweringOptions readReportingOn(Operation *op, Operation *reporter) {
+  Attribute attr = LoweringOptions::getDesignAttribute(op);
+  if (!reporter)
+    return readAttribute(attr, [](const Twine &) {});
+  bool isDesign = isa<ModuleOp>(reporter);
+  return readAttribute(attr, [&](const Twine &message) {
+    if (isDesign)
+      mlir::emitError(reporter->getLoc(), message);
+    else
+      reporter->emitError(message);
+  });
+}
+
+Attribute LoweringOptions::getDesignAttribute(Operation *op) {
+  ModuleOp design = getDesign(op);
+  return design ? design->getAttr(attributeName) : Attribute();
+}
+
+LoweringOptions LoweringOptions::readFor(Operation *op) {
+  ModuleOp design = getDesign(op);
+  if (!design)
+    return {};
+  return readReportingOn(op, getReportingOp(design, op));
+}
+
+const LoweringOptions &LoweringOptionsCache::get(Operation *op) {
+  Attribute current = LoweringOptions::getDesignAttribute(op);
+  if (!valid || current != attr) {
+    options = readReportingOn(op, nullptr);
+    attr = current;
+    valid = true;
+    reported = false;
+  }
+  if (reported)
+    return options;
+  ModuleOp design = getDesign(op);
+  Operation *reporter = design ? getReportingOp(design, op) : nullptr;
+  if (!reporter)
+    return options;
+  readReportingOn(op, reporter);
+  reported = true;
+  return options;
 }
 
 void LoweringOptions::parse(StringRef text, ErrorHandler errorHandler) {

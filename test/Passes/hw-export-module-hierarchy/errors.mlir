@@ -1,37 +1,47 @@
 // RUN: svt-opt %s -split-input-file -verify-diagnostics --pass-pipeline='builtin.module(hw-export-module-hierarchy)' | FileCheck %s
 
-// RUN: svt-opt %s -split-input-file -verify-diagnostics -mlir-print-ir-after-failure --pass-pipeline='builtin.module(hw-export-module-hierarchy)' 2>&1 >/dev/null | %python %S/Inputs/check_json.py | FileCheck %s --check-prefix=AFTER --match-full-lines --strict-whitespace
+// RUN: svt-opt %s -split-input-file -verify-diagnostics --pass-pipeline='builtin.module(hw-export-module-hierarchy)' | %python %S/Inputs/check_json.py | FileCheck %s --check-prefix=TREE --match-full-lines --strict-whitespace
 
-// Every chunk makes the pass fail, so no design is printed.
-// CHECK-NOT: module
+// The pass reports each problem and goes on; it never fails, so every chunk
+// is printed with the files that could be made.
+// CHECK-LABEL: hw.module @BadElement
+//       CHECK: emit.file "good.json"
+// CHECK-LABEL: hw.module @Top
+//       CHECK: emit.file "top.json"
+// CHECK-LABEL: hw.module @Top
+//       CHECK: emit.file "a.json"
+//       CHECK: emit.file "b.json"
+// CHECK-LABEL: hw.module @Top
+//       CHECK: emit.file "c.json"
+//   CHECK-NOT: emit.file
 
-// What the failed runs leave: the good element still gets its file, and the
-// instance that closes a cycle is listed without anything below it.
-//      AFTER:file good.json
-// AFTER-NEXT:BadElement -> BadElement
-// AFTER-NEXT:file top.json
-// AFTER-NEXT:Top -> Top
-// AFTER-NEXT:  Top::r -> Rec
-// AFTER-NEXT:    Rec::self -> Rec
-// AFTER-NEXT:file a.json
-// AFTER-NEXT:Top -> Top
-// AFTER-NEXT:  Top::a -> A
-// AFTER-NEXT:    A::b -> B
-// AFTER-NEXT:      B::back -> Top
-// AFTER-NEXT:file b.json
-// AFTER-NEXT:Top -> Top
-// AFTER-NEXT:  Top::a -> A
-// AFTER-NEXT:    A::b -> B
-// AFTER-NEXT:      B::back -> Top
-// AFTER-NEXT:file c.json
-// AFTER-NEXT:Top -> Top
-// AFTER-NEXT:  Top::x -> X
-// AFTER-NEXT:    X::toY -> Y
-// AFTER-NEXT:      Y::toX -> X
-// AFTER-NEXT:  Top::y -> Y
-// AFTER-NEXT:    Y::toX -> X
-// AFTER-NEXT:      X::toY -> Y
-//  AFTER-NOT:{{.}}
+// The good element gets its file, and the instance that closes a cycle is
+// listed without anything below it.
+//       TREE:file good.json
+//  TREE-NEXT:BadElement -> BadElement
+//  TREE-NEXT:file top.json
+//  TREE-NEXT:Top -> Top
+//  TREE-NEXT:  Top::r -> Rec
+//  TREE-NEXT:    Rec::self -> Rec
+//  TREE-NEXT:file a.json
+//  TREE-NEXT:Top -> Top
+//  TREE-NEXT:  Top::a -> A
+//  TREE-NEXT:    A::b -> B
+//  TREE-NEXT:      B::back -> Top
+//  TREE-NEXT:file b.json
+//  TREE-NEXT:Top -> Top
+//  TREE-NEXT:  Top::a -> A
+//  TREE-NEXT:    A::b -> B
+//  TREE-NEXT:      B::back -> Top
+//  TREE-NEXT:file c.json
+//  TREE-NEXT:Top -> Top
+//  TREE-NEXT:  Top::x -> X
+//  TREE-NEXT:    X::toY -> Y
+//  TREE-NEXT:      Y::toX -> X
+//  TREE-NEXT:  Top::y -> Y
+//  TREE-NEXT:    Y::toX -> X
+//  TREE-NEXT:      X::toY -> Y
+//   TREE-NOT:{{.}}
 
 // An element that is not an output file is reported on the module and
 // skipped; the other elements still get their files.

@@ -108,6 +108,51 @@ module attributes {hw.loweringOptions = "disallowPackedArrays"} {
 
 // -----
 
+// An array behind a type alias is a packed array all the same: what is left
+// with such a result is reported like its plain counterpart.
+module attributes {hw.loweringOptions = "disallowPackedArrays"} {
+  hw.module @AliasLeftOver(in %A : !hw.array<2x!hw.typealias<@ns::@row, !hw.array<2xi4>>>,
+                           in %i : i1, out o : i4) {
+    %false = hw.constant false
+    // CHECK-DAG: errors.mlir:[[@LINE+2]]:12: error: unsupported packed array expression
+    // expected-error @+1 {{unsupported packed array expression}}
+    %row = hw.array_get %A[%false] : !hw.array<2x!hw.typealias<@ns::@row, !hw.array<2xi4>>>, i1
+    %e = hw.array_get %row[%false] : !hw.typealias<@ns::@row, !hw.array<2xi4>>, i1
+    %w = sv.wire : !hw.inout<!hw.typealias<@ns::@pair, !hw.array<2xi4>>>
+    // CHECK-DAG: errors.mlir:[[@LINE+2]]:10: error: unsupported packed array expression
+    // expected-error @+1 {{unsupported packed array expression}}
+    %r = sv.read_inout %w : !hw.inout<!hw.typealias<@ns::@pair, !hw.array<2xi4>>>
+    // CHECK-DAG: errors.mlir:[[@LINE+2]]:10: error: unsupported packed array expression
+    // expected-error @+1 {{unsupported packed array expression}}
+    %s = hw.array_slice %r[%i] : (!hw.typealias<@ns::@pair, !hw.array<2xi4>>) -> !hw.typealias<@ns::@one, !hw.array<1xi4>>
+    hw.output %e : i4
+  }
+}
+
+// -----
+
+// A written dynamic selection of array storage that no lowering takes apart
+// (an inout port, a wire) is reported where it stands.
+module attributes {hw.loweringOptions = "disallowPackedArrays"} {
+  hw.module @WrittenPortSelection(in %clk : i1, in %x : i8, in %i : i2,
+                                  inout %mem : !hw.array<4xi8>) {
+    %w = sv.wire : !hw.inout<!hw.array<4xi8>>
+    sv.alwaysff(posedge %clk) {
+      // CHECK-DAG: errors.mlir:[[@LINE+2]]:12: error: unsupported packed array expression
+      // expected-error @+1 {{unsupported packed array expression}}
+      %e = sv.array_index_inout %mem[%i] : !hw.inout<!hw.array<4xi8>>, i2
+      sv.passign %e, %x : i8
+      // CHECK-DAG: errors.mlir:[[@LINE+2]]:12: error: unsupported packed array expression
+      // expected-error @+1 {{unsupported packed array expression}}
+      %f = sv.array_index_inout %w[%i] : !hw.inout<!hw.array<4xi8>>, i2
+      sv.passign %f, %x : i8
+    }
+    hw.output
+  }
+}
+
+// -----
+
 // An array value of an alias type is a packed array too: a field read out of
 // a struct cannot be taken apart, so it is reported like a plain array,
 // although the dynamic lookup of it has become a casez.

@@ -1,8 +1,9 @@
 // Problems in the emission options are reported exactly once, on the first
 // module of the design, also when several threads legalize the modules with
 // clones of the pass (each clone parses the text on the first module it meets).
-// RUN: svt-opt %s --pass-pipeline='builtin.module(hw.module(hw-legalize-modules))' 2>&1 >/dev/null | FileCheck %s
-// RUN: svt-opt %s --pass-pipeline='builtin.module(hw.module(hw-legalize-modules))' --mlir-disable-threading 2>&1 >/dev/null | FileCheck %s
+// The driver exits with status 1 after the reported error.
+// RUN: not svt-opt %s --pass-pipeline='builtin.module(hw.module(hw-legalize-modules))' 2>&1 >/dev/null | FileCheck %s
+// RUN: not svt-opt %s --pass-pipeline='builtin.module(hw.module(hw-legalize-modules))' --mlir-disable-threading 2>&1 >/dev/null | FileCheck %s
 
 // CHECK:     options-threads.mlir:[[# @LINE + 4]]:3: error: unknown lowering option 'bogus'
 // CHECK-NOT: error:

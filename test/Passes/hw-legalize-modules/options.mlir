@@ -1,8 +1,9 @@
 // The emission options decide what is legalized: without the attribute, or
 // with neither flag, nothing changes; problems in the options text are
-// reported on the first module only and do not fail the pass.
-// RUN: svt-opt %s --pass-pipeline='builtin.module(hw.module(hw-legalize-modules))' -split-input-file | FileCheck %s
-// RUN: svt-opt %s --pass-pipeline='builtin.module(hw.module(hw-legalize-modules))' -split-input-file --mlir-disable-threading 2>&1 >/dev/null | FileCheck %s --check-prefix=DIAG
+// reported on the first module only and do not fail the pass: the design is
+// printed, and the driver exits with status 1 because of the reported errors.
+// RUN: not svt-opt %s --pass-pipeline='builtin.module(hw.module(hw-legalize-modules))' -split-input-file | FileCheck %s
+// RUN: not svt-opt %s --pass-pipeline='builtin.module(hw.module(hw-legalize-modules))' -split-input-file --mlir-disable-threading 2>&1 >/dev/null | FileCheck %s --check-prefix=DIAG
 
 // CHECK-LABEL: hw.module @NoAttribute
 // CHECK-NEXT:    %[[ARR:.+]] = hw.array_create %a, %b : i8

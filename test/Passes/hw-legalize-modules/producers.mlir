@@ -21,14 +21,11 @@ hw.module @Create(in %a : i8, in %b : i8, in %c : i8,
 }
 
 // The last input of a concatenation holds the lowest elements: element 0 is
-// B's element 0, elements 3 and 4 are A's elements 0 and 1.
+// B's element 0, elements 3 and 4 are A's elements 0 and 1. Only the
+// elements that are read are built, in element order.
 // CHECK-LABEL: hw.module @Concat
 // CHECK-NEXT:    %[[B0I:.+]] = hw.constant 0 : i2
 // CHECK-NEXT:    %[[B0:.+]] = hw.array_get %B[%[[B0I]]] : !hw.array<3xi8>, i2
-// CHECK-NEXT:    %[[B1I:.+]] = hw.constant 1 : i2
-// CHECK-NEXT:    %[[B1:.+]] = hw.array_get %B[%[[B1I]]] : !hw.array<3xi8>, i2
-// CHECK-NEXT:    %[[B2I:.+]] = hw.constant -2 : i2
-// CHECK-NEXT:    %[[B2:.+]] = hw.array_get %B[%[[B2I]]] : !hw.array<3xi8>, i2
 // CHECK-NEXT:    %[[A0I:.+]] = hw.constant false
 // CHECK-NEXT:    %[[A0:.+]] = hw.array_get %A[%[[A0I]]] : !hw.array<2xi8>, i1
 // CHECK-NEXT:    %[[A1I:.+]] = hw.constant true
@@ -60,10 +57,10 @@ hw.module @OneElement(in %A : !hw.array<1xi8>, out x : i8) {
   hw.output %0 : i8
 }
 
-// The first field of an aggregate constant is the highest element.
+// The first field of an aggregate constant is the highest element; the
+// element nobody reads is not made.
 // CHECK-LABEL: hw.module @Constant
 // CHECK-NEXT:    %[[E0:.+]] = hw.constant 3 : i8
-// CHECK-NEXT:    %[[E1:.+]] = hw.constant 2 : i8
 // CHECK-NEXT:    %[[E2:.+]] = hw.constant 1 : i8
 // CHECK-NOT:     hw.aggregate_constant
 // CHECK:         hw.output %[[E0]], %[[E2]] : i8, i8
@@ -77,16 +74,25 @@ hw.module @Constant(out x : i8, out y : i8) {
 }
 
 // An array of arrays becomes one aggregate constant per row, each lowered in
-// its turn: row 0 (the last field) first.
+// its turn: row 0 (the last field) first. The reads stand before the
+// constant, so the walk from the last operation reaches it first.
 // CHECK-LABEL: hw.module @ConstantRows
-// CHECK-NEXT:    hw.constant 4 : i4
-// CHECK-NEXT:    hw.constant 3 : i4
-// CHECK-NEXT:    hw.constant 2 : i4
-// CHECK-NEXT:    hw.constant 1 : i4
-// CHECK-NEXT:    hw.output
-hw.module @ConstantRows() {
+// CHECK-NEXT:    %[[R0E0:.+]] = hw.constant 4 : i4
+// CHECK-NEXT:    %[[R0E1:.+]] = hw.constant 3 : i4
+// CHECK-NEXT:    %[[R1E0:.+]] = hw.constant 2 : i4
+// CHECK-NEXT:    %[[R1E1:.+]] = hw.constant 1 : i4
+// CHECK-NEXT:    hw.output %[[R0E0]], %[[R0E1]], %[[R1E0]], %[[R1E1]]
+hw.module @ConstantRows(out a : i4, out b : i4, out c : i4, out d : i4) {
+  %a = hw.array_get %row0[%false] : !hw.array<2xi4>, i1
+  %b = hw.array_get %row0[%true] : !hw.array<2xi4>, i1
+  %c = hw.array_get %row1[%false] : !hw.array<2xi4>, i1
+  %d = hw.array_get %row1[%true] : !hw.array<2xi4>, i1
+  %row0 = hw.array_get %k[%false] : !hw.array<2x!hw.array<2xi4>>, i1
+  %row1 = hw.array_get %k[%true] : !hw.array<2x!hw.array<2xi4>>, i1
   %k = hw.aggregate_constant [[1 : i4, 2 : i4], [3 : i4, 4 : i4]] : !hw.array<2x!hw.array<2xi4>>
-  hw.output
+  %false = hw.constant false
+  %true = hw.constant true
+  hw.output %a, %b, %c, %d : i4, i4, i4, i4
 }
 
 // Reads of a row are forwarded once the row is a constant of its own. The
@@ -110,16 +116,15 @@ hw.module @ConstantRowReads(out x : i4, out y : i4) {
   hw.output %x, %y : i4, i4
 }
 
-// A multiplexer of arrays becomes one multiplexer per element.
+// A multiplexer of arrays becomes one multiplexer per element; the reads of
+// both inputs share their index constants.
 // CHECK-LABEL: hw.module @Mux
 // CHECK-NEXT:    %[[I0:.+]] = hw.constant false
 // CHECK-NEXT:    %[[T0:.+]] = hw.array_get %A[%[[I0]]]
 // CHECK-NEXT:    %[[I1:.+]] = hw.constant true
 // CHECK-NEXT:    %[[T1:.+]] = hw.array_get %A[%[[I1]]]
-// CHECK-NEXT:    %[[J0:.+]] = hw.constant false
-// CHECK-NEXT:    %[[F0:.+]] = hw.array_get %B[%[[J0]]]
-// CHECK-NEXT:    %[[J1:.+]] = hw.constant true
-// CHECK-NEXT:    %[[F1:.+]] = hw.array_get %B[%[[J1]]]
+// CHECK-NEXT:    %[[F0:.+]] = hw.array_get %B[%[[I0]]]
+// CHECK-NEXT:    %[[F1:.+]] = hw.array_get %B[%[[I1]]]
 // CHECK-NEXT:    %[[M0:.+]] = comb.mux bin %s, %[[T0]], %[[F0]] : i8
 // CHECK-NEXT:    %[[M1:.+]] = comb.mux bin %s, %[[T1]], %[[F1]] : i8
 // CHECK-NOT:     hw.array

@@ -7,15 +7,22 @@
 #ifndef SVTRANSFORMS_IR_COMB_COMBDIALECT_TD
 #define SVTRANSFORMS_IR_COMB_COMBDIALECT_TD
 
+include "SVTransforms/ir/HW/HWTraits.td"
 include "mlir/IR/OpBase.td"
 
 def CombDialect : Dialect {
   let name = "comb";
   let cppNamespace = "::trelvo::comb";
   let summary = "Combinational operators";
+  let description = [{
+    Combinational operators on hardware values: a multiplexer, bitwise and
+    arithmetic operators, comparison, concatenation and bit extraction. All
+    of them are pure.
+  }];
 }
 
+// Every comb operation is an expression.
 class CombOp<string mnemonic, list<Trait> traits = []>
-    : Op<CombDialect, mnemonic, traits>;
+    : Op<CombDialect, mnemonic, !listconcat(traits, [HWExpression])>;
 
 #endif // SVTRANSFORMS_IR_COMB_COMBDIALECT_TD

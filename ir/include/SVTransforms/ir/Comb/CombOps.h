@@ -8,6 +8,7 @@
 #ifndef SVTRANSFORMS_IR_COMB_COMBOPS_H
 #define SVTRANSFORMS_IR_COMB_COMBOPS_H
 
+#include "SVTransforms/ir/HW/HWTraits.h"
 #include "SVTransforms/ir/HW/HWTypes.h"
 
 #include "mlir/Bytecode/BytecodeOpInterface.h"

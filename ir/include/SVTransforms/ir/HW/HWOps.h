@@ -6,6 +6,7 @@
 #include "SVTransforms/ir/HW/HWAttributes.h"
 #include "SVTransforms/ir/HW/HWDialect.h"
 #include "SVTransforms/ir/HW/HWOpInterfaces.h"
+#include "SVTransforms/ir/HW/HWTraits.h"
 #include "SVTransforms/ir/HW/HWTypes.h"
 #include "SVTransforms/ir/HW/PortInfo.h"
 #include "SVTransforms/ir/Support/InstanceGraphInterfaces.h"
@@ -28,8 +29,10 @@ namespace trelvo::hw {
 /// ceil(log2 N) bits, 0 for one element (and for none).
 unsigned getArrayIndexWidth(uint64_t numElements);
 
-/// True for the operations of the comb dialect and for the pure hw value
-/// operations (constants, array and struct creation and access).
+/// True for the expressions that compute a value from their operands alone:
+/// those with the expression trait that neither read storage nor designate
+/// it (comb operators, constants, parameter values, array and struct
+/// creation and access, unknown values).
 bool isCombinational(mlir::Operation *op);
 
 } // namespace trelvo::hw

@@ -176,6 +176,9 @@ public:
 
   /// The module's body, or null for a module without one.
   mlir::Block *getBody() const { return body; }
+  /// The module's ports as they were when the run began; the list is taken
+  /// once per run, so conversions need not rebuild it per port.
+  llvm::ArrayRef<PortInfo> getOriginalPorts() const { return origPorts; }
   /// The module being converted, or null when the node's module cannot have
   /// its ports rewritten.
   HWMutableModuleLike getModule() const { return module; }
@@ -196,12 +199,45 @@ private:
     bool heldByTerminator = false;
   };
 
+  /// The module's new port list, as every instance takes it.
+  struct InstancePorts {
+    llvm::SmallVector<mlir::Type> resultTypes;
+    mlir::ArrayAttr argNames, resultNames;
+  };
+
+  /// Picks a conversion for every port.
+  llvm::LogicalResult buildConversions();
+  /// Numbers the kept ports among themselves, in their old order.
+  void numberKeptPorts();
+  /// Initialises every conversion; true in `allUntouched` when none changes
+  /// its port.
+  llvm::LogicalResult initConversions(bool &allUntouched);
   /// Checks that every instance can be rewritten, before anything changes.
   llvm::LogicalResult checkInstances();
+  /// Lets every conversion build its new ports inside the module.
+  void buildNewSignals();
   /// Applies the new port list to the module and its body.
   llvm::LogicalResult updateModule();
+  /// Takes the new outputs' values back from the terminator.
+  void takeHeldOutputs(unsigned numOldOutputs);
+  /// Checks that the body no longer needs a removed port.
+  llvm::LogicalResult
+  checkBodyAfterConversions(llvm::ArrayRef<unsigned> eraseInputs);
+  /// Replaces every instance of the module by one with the new port list.
+  llvm::LogicalResult updateInstances();
   /// Replaces `record`'s instance by one with the new port list.
-  llvm::LogicalResult updateInstance(igraph::InstanceRecord *record);
+  llvm::LogicalResult updateInstance(igraph::InstanceRecord *record,
+                                     const InstancePorts &ports);
+  /// Lets every conversion connect its port at `instance`.
+  void mapInstanceSignals(mlir::OpBuilder &builder, mlir::Operation *instance,
+                          llvm::SmallVectorImpl<mlir::Value> &newOperands,
+                          llvm::ArrayRef<Backedge> newResults);
+  /// Checks that the conversions connected every new input of `instance` and
+  /// took over every use of its removed outputs.
+  llvm::LogicalResult
+  checkInstanceConnections(mlir::Operation *instance,
+                           const InstancePorts &ports,
+                           llvm::ArrayRef<mlir::Value> newOperands);
 
   igraph::InstanceGraphNode *moduleNode;
   HWMutableModuleLike module;

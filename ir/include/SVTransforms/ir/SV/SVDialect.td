@@ -8,12 +8,24 @@
 #ifndef SVTRANSFORMS_IR_SV_SVDIALECT_TD
 #define SVTRANSFORMS_IR_SV_SVDIALECT_TD
 
+include "SVTransforms/ir/HW/HWTraits.td"
 include "mlir/IR/OpBase.td"
 
 def SVDialect : Dialect {
   let name = "sv";
   let cppNamespace = "::trelvo::sv";
   let summary = "SystemVerilog statements and declarations";
+  let description = [{
+    SystemVerilog constructs: registers and wires with the accessors of the
+    storage they designate, assignments, procedural blocks and statements,
+    conditional compilation on macros, assertions and verbatim text.
+
+    The regions of operations with the `ProceduralRegion` trait hold
+    statements that run in order; `ProceduralOp` statements stand only in
+    such regions and `NonProceduralOp` ones only outside them. The
+    discardable attribute "sv.attributes", a list of `#sv.attribute`, is
+    verified on every operation that carries it.
+  }];
   let dependentDialects = ["::trelvo::hw::HWDialect"];
   let useDefaultAttributePrinterParser = 1;
   let hasOperationAttrVerify = 1;
@@ -40,6 +52,7 @@ def ProceduralOp : SVNativeOpTrait<"ProceduralOp">;
 /// The operation may only stand in a graph region (outside procedural code).
 def NonProceduralOp : SVNativeOpTrait<"NonProceduralOp">;
 /// The operation is an sv expression (a value usable inside other code).
-def SVExpression : SVNativeOpTrait<"Expression">;
+// The sv expressions carry the trait shared by all hardware dialects.
+defvar SVExpression = HWExpression;
 
 #endif // SVTRANSFORMS_IR_SV_SVDIALECT_TD

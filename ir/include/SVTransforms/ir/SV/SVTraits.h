@@ -8,6 +8,8 @@
 #ifndef SVTRANSFORMS_IR_SV_SVTRAITS_H
 #define SVTRANSFORMS_IR_SV_SVTRAITS_H
 
+#include "SVTransforms/ir/HW/HWTraits.h"
+
 #include "mlir/IR/OpDefinition.h"
 
 namespace trelvo::sv {
@@ -43,15 +45,15 @@ public:
   }
 };
 
-/// The operation is an sv expression: it yields a value (or the designator
-/// of storage) and has no effect of its own on the design.
-template <typename ConcreteType>
-class Expression : public mlir::OpTrait::TraitBase<ConcreteType, Expression> {};
+/// The sv expressions (reads, accessors, unknown values) carry the
+/// expression trait shared by all hardware dialects.
+using hw::Expression;
 
 /// True when the operation holding `op` has the `ProceduralRegion` trait.
 bool isInProceduralRegion(mlir::Operation *op);
 
-/// True for the sv value operations (reads, accessors, unknown values).
+/// True for the operations with the expression trait, the sv value
+/// operations (reads, accessors, unknown values) among them.
 bool isExpression(mlir::Operation *op);
 
 } // namespace trelvo::sv

@@ -11,6 +11,7 @@
 
 #include "mlir/IR/BuiltinAttributes.h"
 #include "mlir/IR/BuiltinOps.h"
+#include "mlir/IR/Operation.h"
 
 #include "llvm/ADT/STLFunctionalExtras.h"
 #include "llvm/ADT/StringRef.h"
@@ -43,10 +44,17 @@ struct LoweringOptions {
   /// Options parsed from `text`; see `parse`.
   LoweringOptions(llvm::StringRef text, ErrorHandler errorHandler);
 
-  /// The options of `module`: the defaults when `module` is null or carries
-  /// no options attribute. Problems with the attribute are reported as
-  /// errors on `module`; the options that could be read still apply.
-  explicit LoweringOptions(mlir::ModuleOp module);
+  /// The options in force for `op`: those of the nearest builtin.module
+  /// holding it (`op` itself when it is one), the defaults when there is none
+  /// or it carries no options attribute. Problems with the attribute (an
+  /// unknown name, an attribute that is not a string) are reported as errors
+  /// once per design: only when `op` is the design itself or, below it, lies
+  /// in the first operation of its kind in the design's body (for the passes
+  /// that run on each hw.module, the first module). That operation does not
+  /// change while modules are processed in parallel, so the report is made
+  /// once and on the same operation with and without threads. The options
+  /// that could be read still apply.
+  static LoweringOptions readFor(mlir::Operation *op);
 
   /// Applies the comma-separated option names in `text` on top of the current
   /// values. Spaces around a name and empty entries are ignored; an unknown
@@ -63,6 +71,10 @@ struct LoweringOptions {
   /// The options attribute of `module` if it is a string, else null.
   static mlir::StringAttr getAttributeFrom(mlir::ModuleOp module);
 
+  /// The options attribute of the design holding `op` (see `readFor`),
+  /// whatever its kind, or null.
+  static mlir::Attribute getDesignAttribute(mlir::Operation *op);
+
   bool operator==(const LoweringOptions &other) const {
     return packedArraysForbidden == other.packedArraysForbidden &&
            clockedAssertionsForbidden == other.clockedAssertionsForbidden &&
@@ -72,6 +84,27 @@ struct LoweringOptions {
   bool operator!=(const LoweringOptions &other) const {
     return !(*this == other);
   }
+};
+
+/// The emission options for a pass that runs on many operations of a design,
+/// one object per pass (its clones copy it): `get` parses the options
+/// attribute only when it differs from the one seen last, and reports its
+/// problems once, on the operation `LoweringOptions::readFor` reports on.
+class LoweringOptionsCache {
+public:
+  /// The options in force for `op`, as `LoweringOptions::readFor(op)` gives.
+  const LoweringOptions &get(mlir::Operation *op);
+
+private:
+  /// The attribute `options` was read from; attributes are uniqued, so the
+  /// same attribute means the same options.
+  mlir::Attribute attr;
+  /// Whether `attr` and `options` hold anything yet.
+  bool valid = false;
+  /// Whether the problems of `attr` have been reported.
+  bool reported = false;
+  /// The options read from `attr`.
+  LoweringOptions options;
 };
 
 } // namespace trelvo

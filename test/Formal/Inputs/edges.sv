@@ -1,0 +1,21 @@
+// Registers on both edges of the clock.
+module top(
+  input  wire       clk,
+  input  wire       rst,
+  input  wire [3:0] a,
+  output wire [3:0] out
+);
+  reg [3:0] rise;
+  reg [3:0] fall;
+  always @(posedge clk)
+    if (rst)
+      rise <= 4'h0;
+    else
+      rise <= a;
+  always @(negedge clk)
+    if (rst)
+      fall <= 4'h0;
+    else
+      fall <= rise + 4'h1;
+  assign out = fall;
+endmodule
