@@ -23,7 +23,8 @@ every hw.array_slice, so such a design could not pass it.
 `--size` is the number of statement groups per module (ten kinds, taken in
 turn). `--stress` draws much more varied small designs (odd widths, i0
 indices, non-power-of-two arrays, empty modules, deep chains, several tops)
-for robustness testing.
+for robustness testing. `--sim` writes a closed design for simulation
+(bench/gen_sim.py) and a JSON description of its top's ports beside it.
 """
 
 import argparse
@@ -1529,8 +1530,16 @@ def main():
                         "each kind once; 7 with --stress)")
     parser.add_argument("--stress", action="store_true",
                         help="small, highly varied designs")
+    parser.add_argument("--sim", action="store_true",
+                        help="a closed design for simulation (bench/gen_sim.py); "
+                        "its port description goes to --sidecar")
+    parser.add_argument("--sidecar", default=None,
+                        help="with --sim: where the JSON port description goes "
+                        "(default: the output file with .json appended)")
     parser.add_argument("-o", "--output", default="-")
     args = parser.parse_args()
+    if args.sim:
+        return write_sim(args)
     if args.size is None:
         args.size = 7 if args.stress else len(DesignGenerator.GROUPS)
     text = generate(args.seed, args.modules, args.size, args.stress)
@@ -1539,6 +1548,21 @@ def main():
     else:
         with open(args.output, "w") as f:
             f.write(text)
+
+
+def write_sim(args):
+    import json
+    import gen_sim
+    text, sidecar = gen_sim.generate(args.seed)
+    if args.output == "-":
+        sys.stdout.write(text)
+    else:
+        with open(args.output, "w") as f:
+            f.write(text)
+    path = args.sidecar or (args.output + ".json" if args.output != "-" else None)
+    if path:
+        with open(path, "w") as f:
+            json.dump(sidecar, f, indent=1)
 
 
 if __name__ == "__main__":

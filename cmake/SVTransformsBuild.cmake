@@ -120,7 +120,8 @@ function(svt_install_headers source_dir binary_dir)
 endfunction()
 
 # The package files: SVTransformsConfig.cmake with its version file and the
-# exported targets, and the pkg-config file svtransforms.pc.
+# exported targets, and the pkg-config files svtransforms.pc and, with the
+# emitter, svtransforms-verilog.pc.
 function(svt_install_package)
   install(EXPORT SVTransformsTargets
     NAMESPACE SVTransforms::
@@ -151,7 +152,14 @@ function(svt_install_package)
   set(SVT_PC_DEFINITIONS ${LLVM_DEFINITIONS})
   configure_file(${PROJECT_SOURCE_DIR}/cmake/svtransforms.pc.in
     ${PROJECT_BINARY_DIR}/cmake/svtransforms.pc @ONLY)
-  install(FILES ${PROJECT_BINARY_DIR}/cmake/svtransforms.pc
+  set(pc_files ${PROJECT_BINARY_DIR}/cmake/svtransforms.pc)
+  # The emitter has a file of its own, so that only its users link it.
+  if(TARGET SVTransformsVerilog)
+    configure_file(${PROJECT_SOURCE_DIR}/cmake/svtransforms-verilog.pc.in
+      ${PROJECT_BINARY_DIR}/cmake/svtransforms-verilog.pc @ONLY)
+    list(APPEND pc_files ${PROJECT_BINARY_DIR}/cmake/svtransforms-verilog.pc)
+  endif()
+  install(FILES ${pc_files}
     DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
     COMPONENT SVTransformsDevelopment)
 endfunction()

@@ -44,7 +44,8 @@ using namespace trelvo;
 using IndexValuePairs = SmallVector<std::pair<Value, Value>, 3u>;
 
 /// Builds the elements of an array that are read, at `indices` (ascending,
-/// each once), into `elements`, which holds a null value per element.
+/// each once), into `elements`, which holds a null value per element (none
+/// when nothing is read, unless every element is to be built).
 using ElementBuilder = function_ref<void(ArrayRef<uint64_t> indices,
                                          MutableArrayRef<Value> elements)>;
 
@@ -71,7 +72,7 @@ private:
   bool lowerArrayAssign(sv::PAssignOp op);
 
   bool processUsers(Value array, uint64_t numElements,
-                    ElementBuilder buildElements);
+                    ElementBuilder buildElements, bool buildAll = false);
   void forwardElementRead(Operation *read, ArrayRef<Value> elements);
   Value getIndexConstant(OpBuilder &builder, Location loc, unsigned width,
                          uint64_t value);
@@ -209,7 +210,8 @@ IndexValuePairs HWLegalizeModulesPass::createIndexValuePairs(
 }
 
 bool HWLegalizeModulesPass::processUsers(Value array, uint64_t numElements,
-                                         ElementBuilder buildElements) {
+                                         ElementBuilder buildElements,
+                                         bool buildAll) {
   // Every user must be a constant-index read. The first that is not is
   // reported, and nothing is built or changed.
   SmallVector<uint64_t> indices;
@@ -227,7 +229,10 @@ bool HWLegalizeModulesPass::processUsers(Value array, uint64_t numElements,
   llvm::sort(indices);
   indices.erase(llvm::unique(indices), indices.end());
 
-  SmallVector<Value> elements(numElements);
+  // An unused link of a long chain must not cost the length of its array.
+  SmallVector<Value> elements;
+  if (buildAll || !array.use_empty())
+    elements.resize(numElements);
   buildElements(indices, elements);
   for (Operation *user : llvm::make_early_inc_range(array.getUsers()))
     forwardElementRead(user, elements);
@@ -424,7 +429,8 @@ bool HWLegalizeModulesPass::lowerArrayRegister(sv::RegOp op) {
             elementReg.setNameAttr(builder.getStringAttr(name.getValue()));
           element = elementReg.getResult();
         }
-      });
+      },
+      /*buildAll=*/true);
 }
 
 bool HWLegalizeModulesPass::lowerDynamicArrayGet(hw::ArrayGetOp op) {

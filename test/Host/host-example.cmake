@@ -43,7 +43,11 @@ set(configure ${CMAKE_COMMAND} -G ${SVT_GENERATOR} -S ${example} -B ${build}
 if(MODE STREQUAL "install")
   file(REMOVE_RECURSE ${SVT_PREFIX})
   run(${CMAKE_COMMAND} --install ${SVT_BINARY_DIR} --prefix ${SVT_PREFIX})
-  # The installed driver finds the installed libraries and names the version.
+  # The installed tools find the installed libraries; svt-opt names the
+  # version.
+  if(EXISTS ${SVT_PREFIX}/bin/svt-translate)
+    run(${SVT_PREFIX}/bin/svt-translate --help OUTPUT_QUIET)
+  endif()
   execute_process(COMMAND ${SVT_PREFIX}/bin/svt-opt --version
                   OUTPUT_VARIABLE version ERROR_VARIABLE version)
   if(NOT version MATCHES "SVTransforms version ${SVT_VERSION}\n")
@@ -70,6 +74,13 @@ elseif(MODE STREQUAL "pkg-config")
                   OUTPUT_STRIP_TRAILING_WHITESPACE)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "pkg-config found no svtransforms in ${pcdir}")
+  endif()
+  # The emitter's file adds its library to the package's.
+  execute_process(COMMAND ${SVT_PKG_CONFIG} --libs svtransforms-verilog
+                  OUTPUT_VARIABLE verilog_flags RESULT_VARIABLE status)
+  if(NOT status EQUAL 0 OR NOT verilog_flags MATCHES
+     "-lSVTransformsVerilog.*-lSVTransforms ")
+    message(FATAL_ERROR "svtransforms-verilog.pc gives: ${verilog_flags}")
   endif()
   separate_arguments(flags UNIX_COMMAND "${flags}")
   separate_arguments(extra UNIX_COMMAND "${SVT_CXX_FLAGS}")

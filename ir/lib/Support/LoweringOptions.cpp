@@ -78,13 +78,19 @@ readAttribute(Attribute attr, LoweringOptions::ErrorHandler errorHandler) {
 }
 
 /// Reads the options of `op`'s design, reporting problems on `reporter`
-/// unless it is null.
+/// unless it is null. A report on the design itself carries only its
+/// location, so that the message does not come with the whole design.
 static LoweringOptions readReportingOn(Operation *op, Operation *reporter) {
   Attribute attr = LoweringOptions::getDesignAttribute(op);
   if (!reporter)
     return readAttribute(attr, [](const Twine &) {});
-  return readAttribute(
-      attr, [&](const Twine &message) { reporter->emitError(message); });
+  bool isDesign = isa<ModuleOp>(reporter);
+  return readAttribute(attr, [&](const Twine &message) {
+    if (isDesign)
+      mlir::emitError(reporter->getLoc(), message);
+    else
+      reporter->emitError(message);
+  });
 }
 
 Attribute LoweringOptions::getDesignAttribute(Operation *op) {

@@ -150,3 +150,19 @@ module attributes {hw.loweringOptions = "disallowPackedArrays"} {
     hw.output
   }
 }
+
+// -----
+
+// An array value of an alias type is a packed array too: a field read out of
+// a struct cannot be taken apart, so it is reported like a plain array,
+// although the dynamic lookup of it has become a casez.
+module attributes {hw.loweringOptions = "disallowPackedArrays"} {
+  hw.module @AliasedArray(in %s : !hw.struct<f: !hw.typealias<@types::@t, !hw.array<2xi8>>>,
+                          in %i : i1, out y : i8) {
+    // CHECK: errors.mlir:[[@LINE+2]]:10: error: unsupported packed array expression
+    // expected-error @+1 {{unsupported packed array expression}}
+    %a = hw.struct_extract %s["f"] : !hw.struct<f: !hw.typealias<@types::@t, !hw.array<2xi8>>>
+    %e = hw.array_get %a[%i] : !hw.typealias<@types::@t, !hw.array<2xi8>>, i1
+    hw.output %e : i8
+  }
+}

@@ -1,0 +1,837 @@
+"""Random closed designs that a Verilog simulator can run.
+
+A design is a hierarchy of hw.modules below one top module `Top` whose ports
+are a clock `clk`, a synchronous reset `rst` (active high), data inputs and
+outputs of random widths and now and then an inout port. Every register is
+reset or set by an initial block, so that after reset the outputs depend only
+on the inputs, except where a construct yields unknown bits on purpose
+(out-of-range array indices, the outputs of external modules, which the
+simulation replaces by stubs driving X). Those values are tracked as
+"unclean" and never reach an assertion, so that assertion failures are the
+same on a 4-state and a 2-state simulator.
+
+The bodies hold every construct the passes rewrite: always, always_ff,
+always_comb and initial blocks with if, case, casez and casex statements,
+procedural and graph ifdefs, registers, wires, instances several levels deep
+with inout ports between levels, packed arrays (create, concat, aggregate
+constants, multiplexers, registers; constant, out-of-range and dynamic
+indices; one-element and non-power-of-two sizes; type aliases), struct
+registers updated through inject chains, multi-use nots (also as clocks),
+constants used across blocks, parameters and every assertion kind.
+
+A design comes in one of two flavours. "legal" designs hold arrays only in
+the shapes hw-legalize-modules takes apart, so every emission-option set
+applies to them; "free" designs also use array slices, whole-array reads and
+element-update chains, which that pass rejects when packed arrays are
+forbidden.
+
+`generate(seed)` returns (mlir_text, sidecar) where the sidecar describes the
+top's ports, the external modules and the flavour, so that a testbench needs
+no Verilog parsing.
+"""
+
+import random
+
+WIDTHS = [1, 1, 2, 3, 3, 4, 5, 8, 8, 8, 13, 16, 32, 64, 65]
+MACROS = ["ASSERT_ON", "FAST_PATH"]
+
+
+def index_width(count):
+    return (count - 1).bit_length() if count > 1 else 0
+
+
+class Val:
+    """An integer SSA value of a module body."""
+
+    def __init__(self, name, width, clean=True):
+        self.name = name
+        self.width = width
+        self.clean = clean
+
+
+class Block:
+    """Lines of one region and the values visible in it."""
+
+    def __init__(self, parent, procedural):
+        self.parent = parent
+        self.procedural = procedural
+        self.lines = []
+        self.vals = []
+
+    def visible(self):
+        out, b = [], self
+        while b is not None:
+            out += b.vals
+            b = b.parent
+        return out
+
+
+class Module:
+    def __init__(self, name, level):
+        self.name = name
+        self.level = level
+        self.inputs = []  # (name, width)
+        self.outputs = []
+        self.inouts = []  # (name, width); always driven inside or below
+        self.params = []  # (name, default)
+        self.children = []
+        self.counter = 0
+        self.labels = 0
+
+    def fresh(self, prefix="v"):
+        self.counter += 1
+        return f"%{prefix}{self.counter}"
+
+    def label(self):
+        self.labels += 1
+        return f"chk{self.labels}"
+
+
+class SimGenerator:
+    def __init__(self, seed):
+        self.rng = random.Random(seed)
+        self.seed = seed
+        self.legal = self.chance(0.5)
+        self.macros_used = set()
+        self.synthesis_decl = False
+        self.externs = []
+        self.aliases = {}
+
+    # -- choices -----------------------------------------------------------
+
+    def chance(self, p):
+        return self.rng.random() < p
+
+    def pick(self, seq):
+        return self.rng.choice(seq)
+
+    def width(self):
+        return self.pick(WIDTHS)
+
+    # -- values ------------------------------------------------------------
+
+    def emit(self, b, text):
+        b.lines.append(text)
+
+    def const(self, m, b, width, value=None):
+        name = m.fresh("c")
+        if value is None:
+            value = self.rng.getrandbits(width) if width else 0
+        if width == 1:
+            self.emit(b, f"{name} = hw.constant {'true' if value & 1 else 'false'}")
+        else:
+            self.emit(b, f"{name} = hw.constant {value} : i{width}")
+        return Val(name, width)
+
+    def fit(self, m, b, v, width):
+        """`v` cut or widened to `width` bits."""
+        if v.width == width:
+            return v
+        if v.width > width:
+            low = self.rng.randint(0, v.width - width)
+            name = m.fresh()
+            self.emit(b, f"{name} = comb.extract {v.name} from {low} : (i{v.width}) -> i{width}")
+            return Val(name, width, v.clean)
+        # Replicate and cut: concat copies, then extract.
+        parts = []
+        total = 0
+        while total < width:
+            parts.append(v)
+            total += v.width
+        name = m.fresh()
+        self.emit(b, f"{name} = comb.concat {', '.join(p.name for p in parts)} : "
+                  + ", ".join(f"i{p.width}" for p in parts))
+        cat = Val(name, total, v.clean)
+        return self.fit(m, b, cat, width) if total != width else cat
+
+    def source(self, b, clean):
+        vals = [v for v in b.visible() if v.clean or not clean]
+        return self.pick(vals)
+
+    def value(self, m, b, width, clean=False, depth=2):
+        """An expression of `width` bits built from the visible values."""
+        r = self.rng.random()
+        if depth <= 0 or r < 0.3:
+            if self.chance(0.1):
+                return self.const(m, b, width)
+            return self.fit(m, b, self.source(b, clean), width)
+        a = self.value(m, b, width, clean, depth - 1)
+        if r < 0.45:
+            c = self.value(m, b, width, clean, depth - 1)
+            op = self.pick(["add", "xor", "and", "or"])
+            name = m.fresh()
+            self.emit(b, f"{name} = comb.{op} {a.name}, {c.name} : i{width}")
+            return Val(name, width, a.clean and c.clean)
+        if r < 0.55:
+            cond = self.cond(m, b, clean, depth - 1)
+            c = self.value(m, b, width, clean, depth - 1)
+            name = m.fresh()
+            two = " bin" if self.chance(0.1) else ""
+            self.emit(b, f"{name} = comb.mux{two} {cond.name}, {a.name}, {c.name} : i{width}")
+            return Val(name, width, a.clean and c.clean and cond.clean)
+        if r < 0.62:
+            return self.bit_not(m, b, a)
+        if r < 0.7 and width >= 2:
+            cut = self.rng.randint(1, width - 1)
+            hi = self.value(m, b, width - cut, clean, depth - 1)
+            lo = self.fit(m, b, a, cut)
+            name = m.fresh()
+            self.emit(b, f"{name} = comb.concat {hi.name}, {lo.name} : i{width - cut}, i{cut}")
+            return Val(name, width, hi.clean and lo.clean)
+        if r < 0.8 and width == 1:
+            return self.cond(m, b, clean, depth - 1)
+        return a
+
+    def cond(self, m, b, clean=False, depth=1):
+        a = self.source(b, clean)
+        if a.width == 1 and self.chance(0.4):
+            return a
+        c = self.value(m, b, a.width, clean, max(0, depth - 1))
+        pred = self.pick(["eq", "ne", "ult", "ule", "ugt", "uge", "slt", "sge"])
+        name = m.fresh()
+        self.emit(b, f"{name} = comb.icmp {pred} {a.name}, {c.name} : i{a.width}")
+        return Val(name, 1, a.clean and c.clean)
+
+    def bit_not(self, m, b, a):
+        ones = self.const(m, b, a.width, (1 << a.width) - 1)
+        name = m.fresh("n")
+        self.emit(b, f"{name} = comb.xor {a.name}, {ones.name} : i{a.width}")
+        return Val(name, a.width, a.clean)
+
+    # -- storage -----------------------------------------------------------
+
+    def reg(self, m, b, ty, name=None):
+        r = m.fresh("r")
+        named = f' name "{name}"' if name else ""
+        self.emit(b, f"{r} = sv.reg{named} : !hw.inout<{ty}>")
+        return r
+
+    def read(self, m, b, inout, ty):
+        v = m.fresh("q")
+        self.emit(b, f"{v} = sv.read_inout {inout} : !hw.inout<{ty}>")
+        return v
+
+    def nested(self, b, header, fill, else_fill=None, procedural=True):
+        inner = Block(b, procedural)
+        fill(inner)
+        lines = [header + " {"] + ["  " + l for l in inner.lines]
+        if else_fill is not None:
+            other = Block(b, procedural)
+            else_fill(other)
+            lines += ["} else {"] + ["  " + l for l in other.lines]
+        lines.append("}")
+        b.lines += lines
+
+    def clocked(self, m, b, fill, clock="%clk"):
+        """A clocked block on the rising clock edge in one of the forms."""
+        kind = self.pick(["ff", "ff", "always"])
+        head = (f"sv.alwaysff(posedge {clock})" if kind == "ff"
+                else f"sv.always posedge {clock}")
+        self.nested(b, head, fill)
+
+    def reset_if(self, m, b, reg, ty, reset_value, update):
+        """`if (rst) reg <= reset_value; else update(...)`."""
+        self.nested(b, "sv.if %rst",
+                    lambda t: self.emit(t, f"sv.passign {reg}, {reset_value(t)} : {ty}"),
+                    update)
+
+    # -- statement groups --------------------------------------------------
+
+    def group_register(self, m, b):
+        """A reset register with if/case logic in its clocked block."""
+        w = self.width()
+        reg = self.reg(m, b, f"i{w}", name=self.pick(["r", "state", "acc", None]))
+        cur = Val(self.read(m, b, reg, f"i{w}"), w)
+
+        def update(e):
+            e.vals.append(cur)
+            shape = self.rng.random()
+            if shape < 0.4:
+                self.emit(e, f"sv.passign {reg}, {self.value(m, e, w).name} : i{w}")
+            elif shape < 0.7:
+                c = self.cond(m, e)
+                self.nested(e, f"sv.if {c.name}",
+                            lambda t: self.emit(t, f"sv.passign {reg}, {self.value(m, t, w).name} : i{w}"),
+                            (lambda f: self.emit(f, f"sv.passign {reg}, {self.value(m, f, w).name} : i{w}"))
+                            if self.chance(0.6) else None)
+            else:
+                self.case(m, e, lambda t: self.emit(
+                    t, f"sv.passign {reg}, {self.value(m, t, w).name} : i{w}"))
+
+        self.clocked(m, b, lambda i: self.reset_if(
+            m, i, reg, f"i{w}", lambda t: self.const(m, t, w).name, update))
+        b.vals.append(cur)
+
+    def case(self, m, b, fill):
+        """A case, casez or casex statement on a clean selector."""
+        w = self.pick([1, 2, 2, 3, 4])
+        sel = self.fit(m, b, self.source(b, True), w)
+        style = self.pick(["", "casez ", "casex "])
+        lines = [f"sv.case {style}{sel.name} : i{w}"]
+        seen = set()
+        for _ in range(self.rng.randint(1, 4)):
+            if style == "casez ":
+                alphabet = "01z" if self.chance(0.5) else "01"
+            elif style == "casex ":
+                alphabet = "01xz" if self.chance(0.5) else "01"
+            else:
+                alphabet = "01"
+            bits = "".join(self.pick(alphabet) for _ in range(w))
+            if bits in seen:
+                continue
+            seen.add(bits)
+            inner = Block(b, True)
+            fill(inner)
+            lines += [f"case b{bits}: {{"] + ["  " + l for l in inner.lines] + ["}"]
+        if self.chance(0.7):
+            inner = Block(b, True)
+            fill(inner)
+            lines += ["default: {"] + ["  " + l for l in inner.lines] + ["}"]
+        b.lines += lines
+
+    def group_comb(self, m, b):
+        """An always_comb block: a default assignment, then if/case."""
+        w = self.width()
+        reg = self.reg(m, b, f"i{w}")
+        clean = self.chance(0.8)
+
+        def body(i):
+            self.emit(i, f"sv.bpassign {reg}, {self.value(m, i, w, clean).name} : i{w}")
+            if self.chance(0.5):
+                c = self.cond(m, i, clean)
+                self.nested(i, f"sv.if {c.name}", lambda t: self.emit(
+                    t, f"sv.bpassign {reg}, {self.value(m, t, w, clean).name} : i{w}"))
+            else:
+                self.case(m, i, lambda t: self.emit(
+                    t, f"sv.bpassign {reg}, {self.value(m, t, w, clean).name} : i{w}"))
+        self.nested(b, "sv.alwayscomb", body)
+        b.vals.append(Val(self.read(m, b, reg, f"i{w}"), w, clean))
+
+    def group_initial(self, m, b):
+        """A register set by an initial block and counted up on the clock,
+        with a constant used both in the body and in the blocks."""
+        w = self.width()
+        reg = self.reg(m, b, f"i{w}", name="count")
+        k = self.const(m, b, w)
+        one = self.const(m, b, w, 1)
+        cur = self.read(m, b, reg, f"i{w}")
+        self.nested(b, "sv.initial", lambda i: self.emit(i, f"sv.bpassign {reg}, {k.name} : i{w}"))
+
+        def step(i):
+            x = m.fresh()
+            self.emit(i, f"{x} = comb.add {cur}, {one.name} : i{w}")
+            en = self.cond(m, i, True)
+            self.nested(i, f"sv.if {en.name}", lambda t: self.emit(t, f"sv.passign {reg}, {x} : i{w}"))
+        self.clocked(m, b, step)
+        s = m.fresh()
+        self.emit(b, f"{s} = comb.xor {cur}, {k.name} : i{w}")
+        b.vals.append(Val(s, w))
+
+    def group_ifdef(self, m, b):
+        """Wires assigned in both branches of a graph ifdef, and a procedural
+        ifdef choosing a register's next value."""
+        macro = self.pick(MACROS)
+        self.macros_used.add(macro)
+        w = self.width()
+        wire = m.fresh("w")
+        self.emit(b, f"{wire} = sv.wire : !hw.inout<i{w}>")
+        a = self.value(m, b, w)
+        c = self.value(m, b, w)
+        self.nested(b, f"sv.ifdef @{macro}",
+                    lambda t: self.emit(t, f"sv.assign {wire}, {a.name} : i{w}"),
+                    lambda e: self.emit(e, f"sv.assign {wire}, {c.name} : i{w}"),
+                    procedural=False)
+        b.vals.append(Val(self.read(m, b, wire, f"i{w}"), w, a.clean and c.clean))
+        if self.chance(0.6):
+            reg = self.reg(m, b, f"i{w}")
+
+            def update(e):
+                self.nested(e, f"sv.ifdef.procedural @{macro}",
+                            lambda t: self.emit(t, f"sv.passign {reg}, {self.value(m, t, w, True).name} : i{w}"),
+                            lambda f: self.emit(f, f"sv.passign {reg}, {self.value(m, f, w, True).name} : i{w}"))
+            self.clocked(m, b, lambda i: self.reset_if(
+                m, i, reg, f"i{w}", lambda t: self.const(m, t, w).name, update))
+            b.vals.append(Val(self.read(m, b, reg, f"i{w}"), w))
+
+    def group_nots(self, m, b):
+        """A not used in the body and in nested blocks, one also read by an
+        extract, and now and then a not as a clock."""
+        a = self.value(m, b, self.width())
+        n = self.bit_not(m, b, a)
+        reg = self.reg(m, b, f"i{a.width}")
+        self.clocked(m, b, lambda i: self.reset_if(
+            m, i, reg, f"i{a.width}", lambda t: self.const(m, t, a.width).name,
+            lambda e: self.emit(e, f"sv.passign {reg}, {n.name} : i{a.width}")))
+        x = m.fresh()
+        self.emit(b, f"{x} = comb.and {n.name}, {a.name} : i{a.width}")
+        b.vals += [Val(x, a.width, a.clean), Val(self.read(m, b, reg, f"i{a.width}"), a.width, a.clean)]
+        if a.width > 1 and self.chance(0.5):
+            e = m.fresh()
+            self.emit(b, f"{e} = comb.extract {n.name} from 1 : (i{a.width}) -> i{a.width - 1}")
+            b.vals.append(Val(e, a.width - 1, a.clean))
+        if self.chance(0.3):
+            # A register on the falling edge through a not of the clock.
+            ones = self.const(m, b, 1, 1)
+            nclk = m.fresh("n")
+            self.emit(b, f"{nclk} = comb.xor %clk, {ones.name} : i1")
+            w = self.width()
+            r2 = self.reg(m, b, f"i{w}")
+            head = self.pick([f"sv.always posedge {nclk}", f"sv.alwaysff(posedge {nclk})"])
+            self.nested(b, head, lambda i: self.reset_if(
+                m, i, r2, f"i{w}", lambda t: self.const(m, t, w).name,
+                lambda e: self.emit(e, f"sv.passign {r2}, {self.value(m, e, w, True).name} : i{w}")))
+            y = m.fresh()
+            self.emit(b, f"{y} = comb.and {nclk}, {self.fit(m, b, self.source(b, True), 1).name} : i1")
+            b.vals += [Val(self.read(m, b, r2, f"i{w}"), w), Val(y, 1)]
+
+    def array_type(self, n, elem):
+        ty = f"!hw.array<{n}xi{elem}>"
+        if self.chance(0.15):
+            name = self.aliases.setdefault(ty, f"arr{len(self.aliases)}")
+            return f"!hw.typealias<@types::@{name}, {ty}>", ty
+        return ty, ty
+
+    def index(self, m, b, n, dynamic, out_of_range=False):
+        """An index into n elements: a constant (past the end when asked
+        and possible) or a clean value."""
+        iw = index_width(n)
+        if iw == 0:
+            return self.const(m, b, 0, 0), True
+        if dynamic:
+            return self.fit(m, b, self.source(b, True), iw), (1 << iw) == n
+        hi = (1 << iw) - 1 if out_of_range else n - 1
+        v = self.rng.randint(n, hi) if out_of_range and hi >= n else self.rng.randint(0, n - 1)
+        return self.const(m, b, iw, v), v < n
+
+    def get(self, m, b, arr, ty, n, elem, clean, dynamic=None, oor=None):
+        if dynamic is None:
+            dynamic = self.chance(0.5)
+        if oor is None:
+            oor = self.chance(0.15)
+        idx, inside = self.index(m, b, n, dynamic, oor)
+        name = m.fresh("e")
+        self.emit(b, f"{name} = hw.array_get {arr}[{idx.name}] : {ty}, i{index_width(n)}")
+        return Val(name, elem, clean and inside)
+
+    def group_arrays(self, m, b):
+        """Array producers read by constant and dynamic indices."""
+        n = self.pick([1, 2, 3, 4, 5, 7, 8])
+        elem = self.pick([1, 3, 8, 13, 65])
+        ty, plain = self.array_type(n, elem)
+        elems = [self.value(m, b, elem) for _ in range(n)]
+        clean = all(e.clean for e in elems)
+        a = m.fresh("a")
+        self.emit(b, f"{a} = hw.array_create {', '.join(e.name for e in elems)} : i{elem}")
+        arr, aty = a, plain
+        if ty != plain:
+            # Values of an alias type: aggregate constants of the alias and a
+            # multiplexer of them, which keeps the type.
+            consts = []
+            for _ in range(2):
+                vals = ", ".join(f"{self.rng.getrandbits(elem)} : i{elem}" for _ in range(n))
+                ac = m.fresh("a")
+                self.emit(b, f"{ac} = hw.aggregate_constant [{vals}] : {ty}")
+                consts.append(ac)
+            c = self.cond(m, b, True)
+            mx = m.fresh("a")
+            self.emit(b, f"{mx} = comb.mux {c.name}, {consts[0]}, {consts[1]} : {ty}")
+            b.vals.append(self.get(m, b, mx, ty, n, elem, True))
+        outs = [self.get(m, b, arr, aty, n, elem, clean) for _ in range(self.rng.randint(1, 3))]
+        shape = self.rng.random()
+        if shape < 0.35:
+            # A concatenation of two creates.
+            k = self.rng.randint(1, 3)
+            tail = [self.value(m, b, elem) for _ in range(k)]
+            t = m.fresh("a")
+            self.emit(b, f"{t} = hw.array_create {', '.join(e.name for e in tail)} : i{elem}")
+            cat = m.fresh("a")
+            self.emit(b, f"{cat} = hw.array_concat {arr}, {t} : {aty}, !hw.array<{k}xi{elem}>")
+            outs.append(self.get(m, b, cat, f"!hw.array<{n + k}xi{elem}>", n + k, elem,
+                                 clean and all(e.clean for e in tail)))
+        elif shape < 0.6:
+            # An aggregate constant.
+            vals = ", ".join(f"{self.rng.getrandbits(elem)} : i{elem}" for _ in range(n))
+            ac = m.fresh("a")
+            self.emit(b, f"{ac} = hw.aggregate_constant [{vals}] : {aty}")
+            outs.append(self.get(m, b, ac, aty, n, elem, True))
+        elif shape < 0.8:
+            # A multiplexer of arrays.
+            other = [self.value(m, b, elem) for _ in range(n)]
+            o = m.fresh("a")
+            self.emit(b, f"{o} = hw.array_create {', '.join(e.name for e in other)} : i{elem}")
+            c = self.cond(m, b)
+            mx = m.fresh("a")
+            self.emit(b, f"{mx} = comb.mux {c.name}, {arr}, {o} : {aty}")
+            outs.append(self.get(m, b, mx, aty, n, elem,
+                                 clean and c.clean and all(e.clean for e in other)))
+        else:
+            # A lookup inside procedural code.
+            reg = self.reg(m, b, f"i{elem}")
+            res = []
+
+            def update(e):
+                g = self.get(m, e, arr, aty, n, elem, clean)
+                res.append(g)
+                self.emit(e, f"sv.passign {reg}, {g.name} : i{elem}")
+            self.clocked(m, b, lambda i: self.reset_if(
+                m, i, reg, f"i{elem}", lambda t: self.const(m, t, elem).name, update))
+            outs.append(Val(self.read(m, b, reg, f"i{elem}"), elem, res[0].clean))
+        b.vals += outs
+
+    def group_array_reg(self, m, b):
+        """An array register written whole (reset to an aggregate constant)
+        and read through constant and dynamic element selects."""
+        n = self.pick([1, 2, 3, 4, 5, 8])
+        elem = self.pick([1, 3, 8, 65])
+        ty = f"!hw.array<{n}xi{elem}>"
+        mem = self.reg(m, b, ty, name="mem")
+        iw = index_width(n)
+
+        def update(e):
+            elems = [self.value(m, e, elem, True) for _ in range(n)]
+            a = m.fresh("a")
+            self.emit(e, f"{a} = hw.array_create {', '.join(x.name for x in elems)} : i{elem}")
+            self.emit(e, f"sv.passign {mem}, {a} : {ty}")
+
+        def reset(t):
+            vals = ", ".join(f"{self.rng.getrandbits(elem)} : i{elem}" for _ in range(n))
+            ac = m.fresh("a")
+            self.emit(t, f"{ac} = hw.aggregate_constant [{vals}] : {ty}")
+            return ac
+        self.clocked(m, b, lambda i: self.reset_if(m, i, mem, ty, reset, update))
+        for _ in range(self.rng.randint(1, 3)):
+            dynamic = self.chance(0.5)
+            idx, inside = self.index(m, b, n, dynamic, self.chance(0.1))
+            sel = m.fresh("m")
+            self.emit(b, f"{sel} = sv.array_index_inout {mem}[{idx.name}] : !hw.inout<{ty}>, i{iw}")
+            b.vals.append(Val(self.read(m, b, sel, f"i{elem}"), elem, inside))
+
+    def group_array_free(self, m, b):
+        """Shapes only free designs hold: slices, whole-array reads and an
+        element-update chain on an array register."""
+        n = self.pick([2, 3, 4, 5, 8])
+        elem = self.pick([1, 3, 8, 13])
+        ty = f"!hw.array<{n}xi{elem}>"
+        iw = index_width(n)
+        mem = self.reg(m, b, ty, name="vec")
+
+        def reset(t):
+            vals = ", ".join(f"{self.rng.getrandbits(elem)} : i{elem}" for _ in range(n))
+            ac = m.fresh("a")
+            self.emit(t, f"{ac} = hw.aggregate_constant [{vals}] : {ty}")
+            return ac
+
+        def update(e):
+            cur = m.fresh("a")
+            self.emit(e, f"{cur} = sv.read_inout {mem} : !hw.inout<{ty}>")
+            x = self.value(m, e, elem, True)
+            one = m.fresh("a")
+            self.emit(e, f"{one} = hw.array_create {x.name} : i{elem}")
+            res = m.fresh("a")
+            k = self.rng.randint(0, n - 1)
+            if k == n - 1:
+                lo = m.fresh("a")
+                z = self.const(m, e, iw, 0)
+                self.emit(e, f"{lo} = hw.array_slice {cur}[{z.name}] : ({ty}) -> !hw.array<{n - 1}xi{elem}>")
+                self.emit(e, f"{res} = hw.array_concat {one}, {lo} : !hw.array<1xi{elem}>, !hw.array<{n - 1}xi{elem}>")
+            elif k == 0:
+                hi = m.fresh("a")
+                o = self.const(m, e, iw, 1)
+                self.emit(e, f"{hi} = hw.array_slice {cur}[{o.name}] : ({ty}) -> !hw.array<{n - 1}xi{elem}>")
+                self.emit(e, f"{res} = hw.array_concat {hi}, {one} : !hw.array<{n - 1}xi{elem}>, !hw.array<1xi{elem}>")
+            else:
+                hi, lo = m.fresh("a"), m.fresh("a")
+                ch = self.const(m, e, iw, k + 1)
+                cl = self.const(m, e, iw, 0)
+                self.emit(e, f"{hi} = hw.array_slice {cur}[{ch.name}] : ({ty}) -> !hw.array<{n - k - 1}xi{elem}>")
+                self.emit(e, f"{lo} = hw.array_slice {cur}[{cl.name}] : ({ty}) -> !hw.array<{k}xi{elem}>")
+                self.emit(e, f"{res} = hw.array_concat {hi}, {one}, {lo} : !hw.array<{n - k - 1}xi{elem}>, "
+                          f"!hw.array<1xi{elem}>, !hw.array<{k}xi{elem}>")
+            self.emit(e, f"sv.passign {mem}, {res} : {ty}")
+        self.clocked(m, b, lambda i: self.reset_if(m, i, mem, ty, reset, update))
+        whole = m.fresh("a")
+        self.emit(b, f"{whole} = sv.read_inout {mem} : !hw.inout<{ty}>")
+        # A slice of the whole value, read by a dynamic index.
+        if n >= 3:
+            sw = n - 1
+            low, _ = self.index(m, b, n, False)
+            low = self.const(m, b, iw, self.rng.randint(0, n - sw))
+            sl = m.fresh("a")
+            self.emit(b, f"{sl} = hw.array_slice {whole}[{low.name}] : ({ty}) -> !hw.array<{sw}xi{elem}>")
+            b.vals.append(self.get(m, b, sl, f"!hw.array<{sw}xi{elem}>", sw, elem, True))
+        b.vals.append(self.get(m, b, whole, ty, n, elem, True))
+
+    def group_struct(self, m, b):
+        """A struct register updated through inject chains on a read of
+        itself, and one overwritten field by field."""
+        fields = [(f, self.pick([1, 3, 8, 13])) for f in self.rng.sample("abcd", self.rng.randint(1, 4))]
+        inner = "!hw.struct<x: i3, y: i8>"
+        nested = self.chance(0.4)
+        body = ", ".join(f"{f}: i{w}" for f, w in fields) + (f", n: {inner}" if nested else "")
+        ty = f"!hw.struct<{body}>"
+        reg = self.reg(m, b, ty, name="st")
+
+        def reset(t):
+            vals = [self.const(m, t, w).name for _, w in fields]
+            if nested:
+                x = self.const(m, t, 3)
+                y = self.const(m, t, 8)
+                s = m.fresh("s")
+                self.emit(t, f"{s} = hw.struct_create ({x.name}, {y.name}) : {inner}")
+                vals.append(s)
+            s = m.fresh("s")
+            self.emit(t, f"{s} = hw.struct_create ({', '.join(vals)}) : {ty}")
+            return s
+
+        def update(e):
+            cur = m.fresh("s")
+            self.emit(e, f"{cur} = sv.read_inout {reg} : !hw.inout<{ty}>")
+            base = cur
+            chosen = [self.pick(fields) for _ in range(self.rng.randint(1, 4))]
+            for f, w in chosen:
+                nxt = m.fresh("s")
+                self.emit(e, f"{nxt} = hw.struct_inject {cur}[\"{f}\"], {self.value(m, e, w, True).name} : {ty}")
+                cur = nxt
+            if nested and self.chance(0.7):
+                n0 = m.fresh("s")
+                self.emit(e, f"{n0} = hw.struct_extract {base}[\"n\"] : {ty}")
+                n1 = m.fresh("s")
+                self.emit(e, f"{n1} = hw.struct_inject {n0}[\"y\"], {self.value(m, e, 8, True).name} : {inner}")
+                nxt = m.fresh("s")
+                self.emit(e, f"{nxt} = hw.struct_inject {cur}[\"n\"], {n1} : {ty}")
+                cur = nxt
+            self.emit(e, f"sv.passign {reg}, {cur} : {ty}")
+        self.clocked(m, b, lambda i: self.reset_if(m, i, reg, ty, reset, update))
+        whole = self.read(m, b, reg, ty)
+        for f, w in self.rng.sample(fields, self.rng.randint(1, len(fields))):
+            x = m.fresh("f")
+            self.emit(b, f"{x} = hw.struct_extract {whole}[\"{f}\"] : {ty}")
+            b.vals.append(Val(x, w))
+        if nested:
+            n0 = m.fresh("f")
+            self.emit(b, f"{n0} = hw.struct_extract {whole}[\"n\"] : {ty}")
+            y = m.fresh("f")
+            self.emit(b, f"{y} = hw.struct_extract {n0}[\"y\"] : {inner}")
+            b.vals.append(Val(y, 8))
+        # A field of a struct register written through a field select.
+        if self.chance(0.4):
+            f, w = self.pick(fields)
+            r2 = self.reg(m, b, ty)
+            sel = m.fresh("s")
+            self.emit(b, f"{sel} = sv.struct_field_inout {r2}[\"{f}\"] : !hw.inout<{ty}>")
+            self.clocked(m, b, lambda i: self.emit(
+                i, f"sv.passign {sel}, {self.value(m, i, w, True).name} : i{w}"))
+            g = m.fresh("f")
+            self.emit(b, f"{g} = sv.read_inout {sel} : !hw.inout<i{w}>")
+            b.vals.append(Val(g, w, False))  # unreset until the first edge
+
+    def group_assertions(self, m, b):
+        """Assertion kinds on clean properties, in the body and in
+        procedural code, some under an ifdef on SYNTHESIS."""
+        def prop(s):
+            return self.cond(m, s, True, 1).name
+
+        def graph_assert(s):
+            r = self.rng.random()
+            lab = f' label "{m.label()}"' if self.chance(0.7) else ""
+            if r < 0.5:
+                kind = self.pick(["assert_property", "assume_property", "cover_property"])
+                text = f"sv.{kind} {prop(s)}"
+                if self.chance(0.8):
+                    text += f" on {self.pick(['posedge', 'posedge', 'negedge'])} %clk"
+                if self.chance(0.4):
+                    text += f" enable {prop(s)}"
+                self.emit(s, text + lab + " : i1")
+            else:
+                kind = self.pick(["assert.concurrent", "assume.concurrent", "cover.concurrent"])
+                edge = self.pick(["posedge", "posedge", "negedge"])
+                self.emit(s, f"sv.{kind} {edge} %clk, {prop(s)}{lab} : i1")
+
+        def proc_assert(s):
+            kind = self.pick(["assert_property", "assume_property", "cover_property"])
+            lab = f' label "{m.label()}"' if self.chance(0.7) else ""
+            text = f"sv.{kind} {prop(s)}"
+            if self.chance(0.3):
+                text += f" enable {prop(s)}"
+            self.emit(s, text + lab + " : i1")
+
+        for _ in range(self.rng.randint(1, 3)):
+            graph_assert(b)
+        if self.chance(0.5):
+            self.clocked(m, b, lambda i: [proc_assert(i) for _ in range(self.rng.randint(1, 2))])
+        if self.chance(0.25):
+            self.synthesis_decl = True
+            self.nested(b, "sv.ifdef @SYNTHESIS", lambda t: None,
+                        lambda e: graph_assert(e), procedural=False)
+
+    GROUPS = ["group_register", "group_register", "group_comb", "group_initial",
+              "group_ifdef", "group_nots", "group_arrays", "group_array_reg",
+              "group_struct", "group_assertions"]
+
+    # -- modules -----------------------------------------------------------
+
+    def instance(self, m, b, child, k, bus_free):
+        args = ["clk: %clk : i1", "rst: %rst : i1"]
+        for n, w in child.inputs:
+            args.append(f"{n}: {self.value(m, b, w, self.chance(0.7)).name} : i{w}")
+        for n, w in child.inouts:
+            own = [p for p in bus_free if p[1] == w]
+            if own and self.chance(0.7):
+                port = own[0]
+                bus_free.remove(port)
+                target = f"%{port[0]}"
+            else:
+                target = m.fresh("w")
+                self.emit(b, f"{target} = sv.wire : !hw.inout<i{w}>")
+                b.vals.append(Val(self.read(m, b, target, f"i{w}"), w, False))
+            args.append(f"{n}: {target} : !hw.inout<i{w}>")
+        params = ""
+        if child.params and self.chance(0.7):
+            params = "<" + ", ".join(f"{n}: i32 = {self.rng.randint(0, 200)}" for n, _ in child.params) + ">"
+        results = [m.fresh("o") for _ in child.outputs]
+        lhs = f"{', '.join(results)} = " if results else ""
+        outs = ", ".join(f"{n}: i{w}" for n, w in child.outputs)
+        kind = "ext" if child.level < 0 else "u"
+        self.emit(b, f"{lhs}hw.instance \"{kind}{k}\" @{child.name}{params}("
+                  f"{', '.join(args)}) -> ({outs})")
+        for r, (_, w) in zip(results, child.outputs):
+            b.vals.append(Val(r, w, child.level >= 0))
+
+    def module_body(self, m):
+        b = Block(None, False)
+        for n, w in m.inputs:
+            b.vals.append(Val(f"%{n}", w))
+        b.vals.append(Val("%rst", 1))
+        for n, _ in m.params:
+            p = m.fresh("p")
+            self.emit(b, f"{p} = hw.param.value \"{n}\" : i32")
+            b.vals.append(Val(p, 32))
+        # Inout ports: driven here or by a child instance.
+        bus_free = list(m.inouts)
+        groups = [self.pick(self.GROUPS) for _ in range(self.rng.randint(2, 6))]
+        if not self.legal and self.chance(0.5):
+            groups.append("group_array_free")
+        if m.level == 0:
+            groups.append("group_assertions")
+        items = groups + [("inst", k) for k in range(len(m.children))]
+        self.rng.shuffle(items)
+        for item in items:
+            if isinstance(item, tuple):
+                child = m.children[item[1]]
+                if self.macros_used and self.chance(0.1) and child.level >= 0:
+                    # An instance inside conditional compilation, in both
+                    # branches, so that it exists whether or not the macro is
+                    # defined (the branches share nothing).
+                    macro = self.pick(sorted(self.macros_used))
+                    saved = list(b.vals)
+                    self.nested(b, f"sv.ifdef @{macro}", lambda t: self.instance(m, t, child, item[1], []),
+                                procedural=False)
+                    b.vals = saved
+                    self.instance(m, b, child, item[1] + 100, bus_free)
+                else:
+                    self.instance(m, b, child, item[1], bus_free)
+            else:
+                getattr(self, item)(m, b)
+        for n, w in bus_free:
+            v = self.value(m, b, w)
+            self.emit(b, f"sv.assign %{n}, {v.name} : i{w}")
+        for n, w in m.inouts:
+            if self.chance(0.5):
+                b.vals.append(Val(self.read(m, b, f"%{n}", f"i{w}"), w, False))
+        outs = [self.value(m, b, w).name for _, w in m.outputs]
+        if outs:
+            self.emit(b, f"hw.output {', '.join(outs)} : " + ", ".join(f"i{w}" for _, w in m.outputs))
+        else:
+            self.emit(b, "hw.output")
+        return b.lines
+
+    def header(self, m):
+        ports = ["in %clk : i1", "in %rst : i1"]
+        ports += [f"in %{n} : i{w}" for n, w in m.inputs]
+        ports += [f"out {n} : i{w}" for n, w in m.outputs]
+        ports += [f"inout %{n} : i{w}" for n, w in m.inouts]
+        params = ""
+        if m.params:
+            params = "<" + ", ".join(f"{n}: i32 = {d}" for n, d in m.params) + ">"
+        return f"hw.module @{m.name}{params}({', '.join(ports)})"
+
+    def make_ports(self, m):
+        prefix = "in" if m.level == 0 else "x"
+        for k in range(self.rng.randint(1, 5 if m.level == 0 else 3)):
+            m.inputs.append((f"{prefix}{k}", self.width()))
+        for k in range(self.rng.randint(1, 4 if m.level == 0 else 3)):
+            m.outputs.append((f"{'out' if m.level == 0 else 'y'}{k}", self.width()))
+        if self.chance(0.35):
+            for k in range(self.rng.randint(1, 2)):
+                m.inouts.append((f"io{k}", self.pick([1, 3, 8, 65])))
+        if m.level > 0 and self.chance(0.2):
+            m.params.append(("W", self.rng.randint(0, 100)))
+
+    def generate(self):
+        depth = self.rng.randint(1, 3)
+        levels = [[Module("Top", 0)]]
+        for lvl in range(1, depth + 1):
+            levels.append([Module(f"M{lvl}_{k}", lvl) for k in range(self.rng.randint(1, 2))])
+        for ms in levels:
+            for m in ms:
+                self.make_ports(m)
+        if self.chance(0.3):
+            e = Module("Ext0", -1)
+            e.inputs = [("a", self.width())]
+            e.outputs = [("y", self.width())]
+            self.externs.append(e)
+        for lvl, ms in enumerate(levels[:-1]):
+            below = levels[lvl + 1]
+            for m in ms:
+                m.children = [self.pick(below) for _ in range(self.rng.randint(1, 2))]
+            for c in below:
+                if not any(c in m.children for m in ms):
+                    self.pick(ms).children.append(c)
+        for e in self.externs:
+            self.pick([m for ms in levels for m in ms]).children.append(e)
+
+        blocks = []
+        for ms in reversed(levels):
+            for m in ms:
+                blocks.append([self.header(m) + " {"] + ["  " + l for l in self.module_body(m)] + ["}"])
+        lines = []
+        options = ""
+        if self.chance(0.3):
+            opts = [o for o in ("disallowPackedArrays", "disallowClockedAssertions",
+                                "exprInEventControl")
+                    if (o != "disallowPackedArrays" or self.legal) and self.chance(0.5)]
+            if opts:
+                options = ",".join(opts)
+        lines.append(f'module attributes {{hw.loweringOptions = "{options}"}} {{' if options else "module {")
+        for macro in sorted(self.macros_used):
+            lines.append(f"  sv.macro.decl @{macro}")
+        if self.synthesis_decl:
+            lines.append("  sv.macro.decl @SYNTHESIS")
+        for e in self.externs:
+            lines.append(f"  hw.module.extern @{e.name}(in clk : i1, in rst : i1, "
+                         + ", ".join([f"in {n} : i{w}" for n, w in e.inputs]
+                                     + [f"out {n} : i{w}" for n, w in e.outputs]) + ")")
+        for block in blocks:
+            lines += ["  " + l for l in block]
+        lines.append("}")
+        top = levels[0][0]
+        sidecar = {
+            "seed": self.seed,
+            "top": top.name,
+            "clock": "clk",
+            "reset": "rst",
+            "inputs": top.inputs,
+            "outputs": top.outputs,
+            "inouts": top.inouts,
+            "externs": [{"name": e.name,
+                         "inputs": [["clk", 1], ["rst", 1]] + e.inputs,
+                         "outputs": e.outputs} for e in self.externs],
+            "flavour": "legal" if self.legal else "free",
+            "options": options,
+        }
+        return "\n".join(lines) + "\n", sidecar
+
+
+def generate(seed):
+    """(design text, sidecar dictionary) of the simulatable design `seed`."""
+    return SimGenerator(seed).generate()

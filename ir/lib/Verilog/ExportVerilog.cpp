@@ -1,0 +1,335 @@
+//===- ExportVerilog.cpp - emit a design as SystemVerilog -----------------===//
+//
+// The design-level driver of the emitter. It reads the emission options,
+// names the modules (external modules keep their Verilog names, the others
+// get legal names unique in the design), prepares every module and prints
+// them, then prints the output files. Everything is printed into memory
+// first, so that a design with an error prints and writes nothing. The split
+// export writes each file through a temporary file beside it and renames the
+// temporaries only once all of them are written.
+//
+//===----------------------------------------------------------------------===//
+
+#include "SVTransforms/ir/Verilog/ExportVerilog.h"
+#include "VerilogInternals.h"
+
+#include "SVTransforms/ir/Emit/EmitOps.h"
+#include "SVTransforms/ir/SV/SVOps.h"
+
+#include "mlir/IR/Threading.h"
+#include "llvm/ADT/DenseSet.h"
+#include "llvm/ADT/StringSet.h"
+#include "llvm/Support/FileSystem.h"
+#include "llvm/Support/Path.h"
+
+using namespace mlir;
+using namespace trelvo;
+using namespace trelvo::verilog;
+using namespace trelvo::verilog::detail;
+
+namespace {
+
+/// A namespace that can also take names exactly as they are.
+class ModuleNamespace : public Namespace {
+public:
+  /// Records `name` as used, whether or not it was known.
+  void reserve(StringRef name) { record(name); }
+};
+
+/// One file of the output: its path relative to the output directory and its
+/// contents.
+struct OutputFile {
+  std::string path;
+  std::string contents;
+  /// The `emit.file` it comes from, null for a module's file.
+  Operation *source = nullptr;
+};
+
+/// Prepares and prints one design.
+class DesignEmitter {
+public:
+  explicit DesignEmitter(ModuleOp design) { context.design = design; }
+
+  /// Names and prepares everything; reports what cannot be emitted.
+  LogicalResult prepare();
+
+  /// The text of every module, in body order.
+  LogicalResult printModules(SmallVectorImpl<OutputFile> &files);
+
+  /// The contents of every output file, in body order.
+  LogicalResult printFiles(SmallVectorImpl<OutputFile> &files);
+
+  /// The module files in an order a compiler reads them: every module after
+  /// the modules it instantiates.
+  SmallVector<std::string> getCompileOrder();
+
+private:
+  LogicalResult collectTopLevel();
+  void nameModules();
+  void addExternalModule(hw::HWModuleExternOp module);
+
+  DesignContext context;
+  ModuleNamespace moduleNames;
+  SmallVector<hw::HWModuleOp> modules;
+  SmallVector<emit::FileOp> outputFiles;
+};
+
+} // namespace
+
+//===----------------------------------------------------------------------===//
+// Preparation
+//===----------------------------------------------------------------------===//
+
+void DesignEmitter::addExternalModule(hw::HWModuleExternOp module) {
+  auto state = std::make_unique<ModuleState>();
+  ModuleNames &names = state->public_;
+  StringAttr verilogName = module.getVerilogNameAttr();
+  names.verilogName =
+      verilogName ? verilogName.getValue() : module.getSymName();
+  moduleNames.reserve(names.verilogName);
+  for (const hw::PortInfo &port : module.getPortList())
+    names.portNames.push_back(isZeroWidth(port.type) ? StringRef()
+                                                     : port.getName());
+  for (Attribute attr : module.getParameters()) {
+    StringAttr name = cast<hw::ParamDeclAttr>(attr).getName();
+    names.parameterNames[name] = name.getValue();
+  }
+  context.moduleStates[module] = std::move(state);
+}
+
+LogicalResult DesignEmitter::collectTopLevel() {
+  bool failed = false;
+  for (Operation &op : *context.design.getBody()) {
+    if (auto module = dyn_cast<hw::HWModuleOp>(op)) {
+      context.modules[module.getSymNameAttr()] = module;
+      modules.push_back(module);
+    } else if (auto module = dyn_cast<hw::HWModuleExternOp>(op)) {
+      context.modules[module.getSymNameAttr()] = module;
+      addExternalModule(module);
+    } else if (auto module = dyn_cast<hw::HWModuleGeneratedOp>(op)) {
+      context.modules[module.getSymNameAttr()] = module;
+      module.emitOpError("is a generated module, which must be replaced "
+                         "(for example by hw-generator-callout) before "
+                         "emission");
+      failed = true;
+    } else if (auto macro = dyn_cast<sv::MacroDeclOp>(op)) {
+      context.macroNames[macro.getSymNameAttr()] = macro.getMacroIdentifier();
+    } else if (auto file = dyn_cast<emit::FileOp>(op)) {
+      outputFiles.push_back(file);
+    } else if (!isa<hw::HWGeneratorSchemaOp>(op)) {
+      op.emitOpError("cannot be emitted at the top level of a design");
+      failed = true;
+    }
+  }
+  return failure(failed);
+}
+
+void DesignEmitter::nameModules() {
+  for (hw::HWModuleOp module : modules) {
+    auto state = std::make_unique<ModuleState>();
+    state->names = context.reserved;
+    state->public_.verilogName =
+        moduleNames.newName(sanitizeName(module.getSymName()));
+    context.moduleStates[module] = std::move(state);
+  }
+}
+
+LogicalResult DesignEmitter::prepare() {
+  context.options = LoweringOptions::readFor(context.design);
+  reserveWords(context.reserved);
+  reserveWords(moduleNames);
+  if (mlir::failed(collectTopLevel()))
+    return failure();
+  nameModules();
+  bool failed = false;
+  for (hw::HWModuleOp module : modules)
+    if (mlir::failed(prepareModule(context, module)))
+      failed = true;
+  return failure(failed);
+}
+
+//===----------------------------------------------------------------------===//
+// Printing
+//===----------------------------------------------------------------------===//
+
+LogicalResult DesignEmitter::printModules(SmallVectorImpl<OutputFile> &files) {
+  size_t first = files.size();
+  files.resize(first + modules.size());
+  // Each module prints into its own string; the order of the output is the
+  // order of the modules whatever thread printed them.
+  LogicalResult result = failableParallelForEachN(
+      context.design.getContext(), 0, modules.size(), [&](size_t i) {
+        hw::HWModuleOp module = modules[i];
+        OutputFile &file = files[first + i];
+        file.path =
+            (context.lookupState(module)->public_.verilogName + ".sv").str();
+        llvm::raw_string_ostream os(file.contents);
+        return printModule(context, module, os);
+      });
+  return result;
+}
+
+/// Checks that the path of `file` lies below the output directory.
+static LogicalResult checkOutputPath(emit::FileOp file) {
+  StringRef name = file.getFileName();
+  if (llvm::sys::path::is_absolute(name) ||
+      llvm::sys::path::has_root_name(name))
+    return file.emitOpError("has the absolute path '")
+           << name << "'; output files must lie below the output directory";
+  SmallString<128> normalized(name);
+  llvm::sys::path::remove_dots(normalized, /*remove_dot_dot=*/true);
+  StringRef firstComponent = *llvm::sys::path::begin(normalized);
+  if (normalized.empty() || normalized == "." || firstComponent == "..")
+    return file.emitOpError("has the path '")
+           << name << "', which leaves the output directory";
+  return success();
+}
+
+LogicalResult DesignEmitter::printFiles(SmallVectorImpl<OutputFile> &files) {
+  bool failed = false;
+  for (emit::FileOp file : outputFiles) {
+    if (mlir::failed(checkOutputPath(file))) {
+      failed = true;
+      continue;
+    }
+    OutputFile &output = files.emplace_back();
+    SmallString<128> normalized(file.getFileName());
+    llvm::sys::path::remove_dots(normalized, /*remove_dot_dot=*/true);
+    output.path = normalized.str().str();
+    output.source = file;
+    llvm::raw_string_ostream os(output.contents);
+    if (mlir::failed(printFileBody(context, file, os)))
+      failed = true;
+  }
+  return failure(failed);
+}
+
+SmallVector<std::string> DesignEmitter::getCompileOrder() {
+  SmallVector<std::string> order;
+  DenseSet<Operation *> visited;
+  // Depth first over the instances, each module after what it instantiates.
+  std::function<void(hw::HWModuleOp)> visit = [&](hw::HWModuleOp module) {
+    if (!visited.insert(module).second)
+      return;
+    module.walk([&](hw::InstanceOp instance) {
+      if (auto target = dyn_cast_or_null<hw::HWModuleOp>(
+              context.modules.lookup(instance.getReferencedModuleNameAttr())))
+        visit(target);
+    });
+    order.push_back(
+        (context.lookupState(module)->public_.verilogName + ".sv").str());
+  };
+  for (hw::HWModuleOp module : modules)
+    visit(module);
+  return order;
+}
+
+//===----------------------------------------------------------------------===//
+// Entry points
+//===----------------------------------------------------------------------===//
+
+std::string verilog::getFileMarker(StringRef fileName) {
+  return ("// ----- 8< ----- FILE \"" + fileName + "\" ----- 8< -----").str();
+}
+
+LogicalResult verilog::exportVerilog(ModuleOp design, raw_ostream &os) {
+  DesignEmitter emitter(design);
+  SmallVector<OutputFile> modules, files;
+  if (failed(emitter.prepare()) || failed(emitter.printModules(modules)) ||
+      failed(emitter.printFiles(files)))
+    return failure();
+  llvm::interleave(
+      modules, os, [&](const OutputFile &file) { os << file.contents; }, "\n");
+  for (const OutputFile &file : files)
+    os << "\n" << getFileMarker(file.path) << "\n" << file.contents;
+  return success();
+}
+
+/// Removes the temporary files in `temporaries`.
+static void removeAll(ArrayRef<std::string> temporaries) {
+  for (const std::string &path : temporaries)
+    llvm::sys::fs::remove(path);
+}
+
+/// Writes `files` below `directory`: each to a temporary beside its place,
+/// then, once all are written, renamed into place.
+static LogicalResult writeFiles(ModuleOp design, StringRef directory,
+                                ArrayRef<OutputFile> files) {
+  SmallVector<std::string> temporaries, targets;
+  for (const OutputFile &file : files) {
+    SmallString<256> target(directory);
+    llvm::sys::path::append(target, file.path);
+    std::error_code error =
+        llvm::sys::fs::create_directories(llvm::sys::path::parent_path(target));
+    int fd = -1;
+    SmallString<256> temporary;
+    if (!error)
+      error = llvm::sys::fs::createUniqueFile(target + ".tmp-%%%%%%", fd,
+                                              temporary);
+    if (!error) {
+      temporaries.push_back(temporary.str().str());
+      llvm::raw_fd_ostream os(fd, /*shouldClose=*/true);
+      os << file.contents;
+      os.close();
+      if (os.has_error()) {
+        error = os.error();
+        os.clear_error();
+      }
+    }
+    if (error) {
+      removeAll(temporaries);
+      Operation *op = file.source ? file.source : design.getOperation();
+      return op->emitError("cannot write '")
+             << target << "': " << error.message();
+    }
+    targets.push_back(target.str().str());
+  }
+  for (auto [index, temporary] : llvm::enumerate(temporaries)) {
+    if (std::error_code error =
+            llvm::sys::fs::rename(temporary, targets[index])) {
+      removeAll(ArrayRef(temporaries).drop_front(index));
+      return design.emitError("cannot write '")
+             << targets[index] << "': " << error.message();
+    }
+  }
+  return success();
+}
+
+/// True for the paths of output files that hold Verilog to compile.
+static bool isVerilogSource(StringRef path) {
+  StringRef extension = llvm::sys::path::extension(path);
+  return extension == ".sv" || extension == ".v";
+}
+
+LogicalResult verilog::exportSplitVerilog(ModuleOp design,
+                                          StringRef directory) {
+  DesignEmitter emitter(design);
+  SmallVector<OutputFile> files;
+  if (failed(emitter.prepare()) || failed(emitter.printModules(files)) ||
+      failed(emitter.printFiles(files)))
+    return failure();
+
+  // Every path once; the file list is ours.
+  llvm::StringSet<> paths;
+  paths.insert("filelist.f");
+  bool failedPaths = false;
+  for (const OutputFile &file : files) {
+    if (paths.insert(file.path).second)
+      continue;
+    Operation *op = file.source ? file.source : design.getOperation();
+    op->emitError("output file '") << file.path << "' is written twice";
+    failedPaths = true;
+  }
+  if (failedPaths)
+    return failure();
+
+  OutputFile &fileList = files.emplace_back();
+  fileList.path = "filelist.f";
+  llvm::raw_string_ostream list(fileList.contents);
+  for (const OutputFile &file : files)
+    if (file.source && isVerilogSource(file.path))
+      list << file.path << "\n";
+  for (const std::string &path : emitter.getCompileOrder())
+    list << path << "\n";
+  return writeFiles(design, directory, files);
+}

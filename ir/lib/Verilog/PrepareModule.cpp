@@ -1,0 +1,398 @@
+//===- PrepareModule.cpp - naming and inlining decisions for a module -----===//
+//
+// Before a module is printed, its parameters, ports, registers, wires,
+// instances and assertion labels get legal names that are unique in the
+// module, and every expression is either printed inline at its use or given
+// a name of its own. An expression used once, in its own block, is inlined;
+// reads of storage, constants and parameter values are inlined at every use.
+// A name is needed where Verilog accepts only a signal: the operand of a bit,
+// element or field selection (unless it is a selection itself) and, unless
+// the emission options allow expressions there, a clock. Inside procedural
+// code a read is inlined only when no statement stands between the read and
+// the statement it is printed in, since that statement might change the
+// storage read. The same walk reports every operation and type the emitter
+// cannot print and what the emission options forbid.
+//
+//===----------------------------------------------------------------------===//
+
+#include "VerilogInternals.h"
+
+#include "SVTransforms/ir/Comb/CombOps.h"
+#include "SVTransforms/ir/SV/SVOps.h"
+
+#include "llvm/ADT/TypeSwitch.h"
+
+using namespace mlir;
+using namespace trelvo;
+using namespace trelvo::verilog::detail;
+
+namespace {
+/// Prepares one module for printing, filling its `ModuleState`.
+class ModulePreparer {
+public:
+  ModulePreparer(DesignContext &design, hw::HWModuleOp module,
+                 ModuleState &state)
+      : design(design), module(module), state(state) {}
+
+  LogicalResult run();
+
+private:
+  /// Names the parameters and ports and the body's arguments.
+  LogicalResult nameParametersAndPorts();
+
+  /// Checks `op` and names it when it declares something.
+  LogicalResult checkAndNameDeclaration(Operation *op);
+  /// Reports what the emitter cannot print about `op` or its results.
+  LogicalResult checkOperation(Operation *op);
+  /// Names the instance `op` and records its inner symbol.
+  LogicalResult nameInstance(hw::InstanceOp op);
+
+  /// Names the results of instances and the expressions that need a name.
+  void nameValues(Operation *op);
+  /// Names the reads of storage that cannot be inlined.
+  void nameRead(sv::ReadInOutOp op);
+
+  /// Whether the expression `op` needs a name, reads excepted.
+  bool expressionNeedsName(Operation *op);
+  /// Whether `use` of a value defined by `def` requires a signal there.
+  bool useNeedsSignal(OpOperand &use, Operation *def);
+  /// Whether `value`'s text reaches only statements of `block` that stand
+  /// at statement index `index`.
+  bool printedOnlyAt(Value value, Block *block, unsigned index);
+  /// The number of statements before `op` in its block.
+  unsigned getStatementIndex(Operation *op);
+
+  /// Records `name` (made legal and unique) for `value`.
+  StringRef nameValue(Value value, StringRef name);
+  /// A legal, unique name made from `name`.
+  StringRef newName(StringRef name) {
+    return state.names.newName(sanitizeName(name));
+  }
+
+  DesignContext &design;
+  hw::HWModuleOp module;
+  ModuleState &state;
+  /// The statement index of every operation of the procedural blocks whose
+  /// reads have been looked at.
+  DenseMap<Operation *, unsigned> statementIndices;
+  /// Whether any operation was reported.
+  bool failed = false;
+};
+} // namespace
+
+//===----------------------------------------------------------------------===//
+// Operand positions
+//===----------------------------------------------------------------------===//
+
+/// True when `use` is the operand of a selection: `x[..]` or `x.f`.
+static bool isSelectUse(OpOperand &use) {
+  if (use.getOperandNumber() != 0)
+    return false;
+  return isa<comb::ExtractOp, hw::ArrayGetOp, hw::ArraySliceOp,
+             hw::StructExtractOp, hw::StructInjectOp>(use.getOwner());
+}
+
+/// True when `use` is a clock of an event control or an assertion.
+static bool isEventUse(OpOperand &use) {
+  Operation *owner = use.getOwner();
+  Value value = use.get();
+  return TypeSwitch<Operation *, bool>(owner)
+      .Case<sv::AlwaysOp>([](auto) { return true; })
+      .Case<sv::AlwaysFFOp, sv::AssertPropertyOp, sv::AssumePropertyOp,
+            sv::CoverPropertyOp, sv::AssertConcurrentOp, sv::AssumeConcurrentOp,
+            sv::CoverConcurrentOp>(
+          [&](auto op) { return op.getClock() == value; })
+      .Default([](Operation *) { return false; });
+}
+
+/// True when `value` designates storage that may be selected from: a port,
+/// register or wire, or an element or field of one.
+static bool isSelectableStorage(Value value) {
+  Operation *def = value.getDefiningOp();
+  if (!def || isa<sv::RegOp, sv::WireOp>(def))
+    return true;
+  if (isa<sv::ArrayIndexInOutOp, sv::StructFieldInOutOp>(def))
+    return isSelectableStorage(def->getOperand(0));
+  return false;
+}
+
+/// True when `def`, printed inline, may be selected from.
+static bool isSelectableInline(Operation *def) {
+  if (auto read = dyn_cast<sv::ReadInOutOp>(def))
+    return isSelectableStorage(read.getInput());
+  return isa<hw::ArrayGetOp, hw::StructExtractOp>(def);
+}
+
+/// True when `def`, printed inline, is the name of a signal.
+static bool isPlainSignal(Operation *def) {
+  auto read = dyn_cast<sv::ReadInOutOp>(def);
+  if (!read)
+    return false;
+  Operation *storage = read.getInput().getDefiningOp();
+  return !storage || isa<sv::RegOp, sv::WireOp>(storage);
+}
+
+/// True for the expressions that are printed inline at every use: reads,
+/// accessors of storage, constants and parameter values.
+static bool isInlinedAtEveryUse(Operation *op) {
+  return isa<hw::ConstantOp, hw::ParamValueOp, sv::ConstantXOp, sv::ReadInOutOp,
+             sv::ArrayIndexInOutOp, sv::StructFieldInOutOp,
+             sv::IndexedPartSelectInOutOp>(op);
+}
+
+//===----------------------------------------------------------------------===//
+// Checks
+//===----------------------------------------------------------------------===//
+
+/// True for the operations a module body may hold.
+static bool isPrintableInModule(Operation *op) {
+  if (sv::isExpression(op))
+    return true;
+  return isa<hw::InstanceOp, hw::OutputOp, sv::RegOp, sv::WireOp, sv::AssignOp,
+             sv::PAssignOp, sv::BPAssignOp, sv::AlwaysOp, sv::AlwaysFFOp,
+             sv::AlwaysCombOp, sv::InitialOp, sv::IfDefOp,
+             sv::IfDefProceduralOp, sv::IfOp, sv::CaseOp, sv::AssertPropertyOp,
+             sv::AssumePropertyOp, sv::CoverPropertyOp, sv::AssertConcurrentOp,
+             sv::AssumeConcurrentOp, sv::CoverConcurrentOp, sv::VerbatimOp,
+             sv::MacroDeclOp>(op);
+}
+
+/// True for the assertions that carry a clock of their own.
+static bool isClockedAssertion(Operation *op) {
+  if (isa<sv::AssertConcurrentOp, sv::AssumeConcurrentOp,
+          sv::CoverConcurrentOp>(op))
+    return true;
+  return TypeSwitch<Operation *, bool>(op)
+      .Case<sv::AssertPropertyOp, sv::AssumePropertyOp, sv::CoverPropertyOp>(
+          [](auto op) { return static_cast<bool>(op.getClock()); })
+      .Default([](Operation *) { return false; });
+}
+
+/// True for the types of values the output may hold, storage included.
+static bool isPrintableType(Type type) {
+  if (auto inout = dyn_cast<hw::InOutType>(type))
+    return isValueType(inout.getElementType());
+  return isValueType(type);
+}
+
+LogicalResult ModulePreparer::checkOperation(Operation *op) {
+  if (!isPrintableInModule(op))
+    return op->emitOpError("cannot be emitted as Verilog");
+  for (Type type : op->getResultTypes()) {
+    if (!isPrintableType(type))
+      return op->emitOpError("yields a value of type ")
+             << type << ", which cannot be emitted as Verilog";
+    if (design.options.packedArraysForbidden && containsPackedArray(type))
+      return op->emitOpError("yields a packed array (")
+             << type
+             << "), which the emission options forbid "
+                "('disallowPackedArrays')";
+  }
+  if (design.options.clockedAssertionsForbidden && isClockedAssertion(op))
+    return op->emitOpError("is a clocked assertion, which the emission "
+                           "options forbid ('disallowClockedAssertions')");
+  return success();
+}
+
+//===----------------------------------------------------------------------===//
+// Names of declarations
+//===----------------------------------------------------------------------===//
+
+StringRef ModulePreparer::nameValue(Value value, StringRef name) {
+  StringRef legal = newName(name);
+  state.valueNames[value] = legal;
+  return legal;
+}
+
+LogicalResult ModulePreparer::nameParametersAndPorts() {
+  ModuleNames &names = state.public_;
+  for (Attribute attr : module.getParameters()) {
+    auto param = cast<hw::ParamDeclAttr>(attr);
+    names.parameterNames[param.getName()] = newName(param.getName());
+  }
+
+  Block *body = module.getBodyBlock();
+  for (const hw::PortInfo &port : module.getPortList()) {
+    if (!isValueType(port.type))
+      return module.emitOpError("has port '")
+             << port.getName() << "' of type " << port.type
+             << ", which cannot be emitted as Verilog";
+    if (design.options.packedArraysForbidden && containsPackedArray(port.type))
+      return module.emitOpError("has port '")
+             << port.getName() << "' of packed array type " << port.type
+             << ", which the emission options forbid "
+                "('disallowPackedArrays')";
+    if (isZeroWidth(port.type)) {
+      names.portNames.push_back({});
+      continue;
+    }
+    StringRef name = newName(port.getName());
+    names.portNames.push_back(name);
+    if (!port.isOutput())
+      state.valueNames[body->getArgument(port.argNum)] = name;
+  }
+  return success();
+}
+
+LogicalResult ModulePreparer::nameInstance(hw::InstanceOp op) {
+  Operation *target = design.modules.lookup(op.getReferencedModuleNameAttr());
+  if (!target)
+    return op.emitOpError("instantiates unknown module @")
+           << op.getReferencedModuleNameAttr().getValue();
+  if (isa<hw::HWModuleGeneratedOp>(target))
+    return op.emitOpError("instantiates the generated module @")
+           << op.getReferencedModuleNameAttr().getValue()
+           << ", which must be replaced before emission";
+  StringRef name = newName(op.getInstanceName());
+  state.opNames[op] = name;
+  if (auto sym = op.getInnerSymAttr())
+    if (StringAttr symName = sym.getSymIfExists(0))
+      state.public_.innerSymbolNames[symName] = name;
+  return success();
+}
+
+LogicalResult ModulePreparer::checkAndNameDeclaration(Operation *op) {
+  if (mlir::failed(checkOperation(op)))
+    return failure();
+  if (auto reg = dyn_cast<sv::RegOp>(op)) {
+    if (isZeroWidth(reg.getElementType()))
+      return success();
+    StringRef name = nameValue(reg, reg.getName().value_or("_GEN"));
+    if (auto sym = reg.getInnerSymAttr())
+      if (StringAttr symName = sym.getSymIfExists(0))
+        state.public_.innerSymbolNames[symName] = name;
+    return success();
+  }
+  if (auto wire = dyn_cast<sv::WireOp>(op)) {
+    if (!isZeroWidth(wire.getElementType()))
+      nameValue(wire, wire.getName().value_or("_GEN"));
+    return success();
+  }
+  if (auto instance = dyn_cast<hw::InstanceOp>(op))
+    return nameInstance(instance);
+  if (auto label = op->getAttrOfType<StringAttr>("label"))
+    if (isClockedAssertion(op) ||
+        isa<sv::AssertPropertyOp, sv::AssumePropertyOp, sv::CoverPropertyOp>(
+            op))
+      state.opNames[op] = newName(label.getValue());
+  return success();
+}
+
+//===----------------------------------------------------------------------===//
+// Names of values
+//===----------------------------------------------------------------------===//
+
+bool ModulePreparer::useNeedsSignal(OpOperand &use, Operation *def) {
+  if (isSelectUse(use) && !isSelectableInline(def))
+    return true;
+  return isEventUse(use) && !design.options.eventControlExpressionsAllowed &&
+         !isPlainSignal(def);
+}
+
+bool ModulePreparer::expressionNeedsName(Operation *op) {
+  Value value = op->getResult(0);
+  if (isZeroWidth(value.getType()) || value.use_empty())
+    return false;
+  if (isInlinedAtEveryUse(op))
+    return llvm::any_of(value.getUses(), [&](OpOperand &use) {
+      return useNeedsSignal(use, op);
+    });
+  if (!value.hasOneUse())
+    return true;
+  OpOperand &use = *value.use_begin();
+  return use.getOwner()->getBlock() != op->getBlock() ||
+         useNeedsSignal(use, op);
+}
+
+void ModulePreparer::nameValues(Operation *op) {
+  if (auto instance = dyn_cast<hw::InstanceOp>(op)) {
+    StringRef instanceName = state.opNames.lookup(op);
+    for (auto [result, portName] :
+         llvm::zip(instance.getResults(), instance.getResultNames())) {
+      if (isZeroWidth(result.getType()) || result.use_empty())
+        continue;
+      nameValue(
+          result,
+          (instanceName + "_" + cast<StringAttr>(portName).getValue()).str());
+    }
+    return;
+  }
+  if (!sv::isExpression(op) || isa<sv::ReadInOutOp>(op) ||
+      op->getNumResults() != 1 || isa<hw::InOutType>(op->getResultTypes()[0]))
+    return;
+  if (expressionNeedsName(op))
+    nameValue(op->getResult(0), "_GEN");
+}
+
+unsigned ModulePreparer::getStatementIndex(Operation *op) {
+  auto it = statementIndices.find(op);
+  if (it != statementIndices.end())
+    return it->second;
+  unsigned index = 0;
+  for (Operation &member : *op->getBlock()) {
+    statementIndices[&member] = index;
+    if (!sv::isExpression(&member))
+      ++index;
+  }
+  return statementIndices.lookup(op);
+}
+
+bool ModulePreparer::printedOnlyAt(Value value, Block *block, unsigned index) {
+  for (OpOperand &use : value.getUses()) {
+    Operation *user = use.getOwner();
+    bool inlined = sv::isExpression(user) && user->getNumResults() == 1 &&
+                   !state.valueNames.count(user->getResult(0));
+    if (inlined) {
+      if (!printedOnlyAt(user->getResult(0), block, index))
+        return false;
+      continue;
+    }
+    Operation *site = block->findAncestorOpInBlock(*user);
+    if (!site || getStatementIndex(site) != index)
+      return false;
+  }
+  return true;
+}
+
+void ModulePreparer::nameRead(sv::ReadInOutOp op) {
+  Value value = op.getResult();
+  if (isZeroWidth(value.getType()) || value.use_empty())
+    return;
+  bool needsName = expressionNeedsName(op);
+  if (!needsName && sv::isInProceduralRegion(op))
+    needsName = !printedOnlyAt(value, op->getBlock(), getStatementIndex(op));
+  if (needsName)
+    nameValue(value, "_GEN");
+}
+
+LogicalResult ModulePreparer::run() {
+  if (mlir::failed(nameParametersAndPorts()))
+    return failure();
+  module.getBodyBlock()->walk<WalkOrder::PreOrder>([&](Operation *op) {
+    if (mlir::failed(checkAndNameDeclaration(op)))
+      failed = true;
+  });
+  if (failed)
+    return failure();
+  module.getBodyBlock()->walk<WalkOrder::PreOrder>(
+      [&](Operation *op) { nameValues(op); });
+  module.getBodyBlock()->walk<WalkOrder::PreOrder>(
+      [&](sv::ReadInOutOp op) { nameRead(op); });
+  return success();
+}
+
+const ModuleState *DesignContext::lookupState(Operation *module) const {
+  auto it = moduleStates.find(module);
+  return it == moduleStates.end() ? nullptr : it->second.get();
+}
+
+const ModuleNames *DesignContext::lookupNames(StringAttr name) const {
+  const ModuleState *state = lookupState(modules.lookup(name));
+  return state ? &state->public_ : nullptr;
+}
+
+LogicalResult verilog::detail::prepareModule(DesignContext &design,
+                                             hw::HWModuleOp module) {
+  ModuleState &state = *design.moduleStates.at(module);
+  return ModulePreparer(design, module, state).run();
+}

@@ -1,0 +1,1041 @@
+//===- PrintModule.cpp - print a prepared module as SystemVerilog ---------===//
+//
+// Prints one module in a single walk over its body. The module header lists
+// the parameters and the ports; then come the declarations of everything
+// that has a name (registers, wires, instance outputs and the expressions not
+// printed inline), so that every name is declared before any statement uses
+// it, even though a module body may use values before the operation defining
+// them; then the statements in the order of the body. Expressions are printed
+// with the parentheses their operators' precedence needs and no others.
+// Blocks print `begin`/`end` only around several statements, around a lone
+// conditional-compilation directive and where an inner `if` would capture an
+// outer `else`.
+//
+//===----------------------------------------------------------------------===//
+
+#include "VerilogInternals.h"
+
+#include "SVTransforms/ir/Comb/CombOps.h"
+#include "SVTransforms/ir/Emit/EmitOps.h"
+#include "SVTransforms/ir/SV/SVOps.h"
+
+#include "llvm/ADT/StringExtras.h"
+#include "llvm/ADT/TypeSwitch.h"
+
+using namespace mlir;
+using namespace trelvo;
+using namespace trelvo::verilog::detail;
+
+namespace {
+
+/// Operator precedence, from the tightest binding to the loosest.
+enum class Prec {
+  Primary,
+  Unary,
+  Multiply,
+  Add,
+  Shift,
+  Relational,
+  Equality,
+  And,
+  Xor,
+  Or,
+  LogicalAnd,
+  LogicalOr,
+  Conditional,
+  Lowest
+};
+
+/// The next tighter precedence: the operands of a left-associative operator
+/// on its right side, and those that must not repeat the operator unbracketed.
+static Prec tighter(Prec prec) {
+  return prec == Prec::Primary ? prec
+                               : static_cast<Prec>(static_cast<int>(prec) - 1);
+}
+
+/// Prints the operations of one module body, or of an output file, to a
+/// stream.
+class Printer {
+public:
+  Printer(const DesignContext &design, const ModuleState *state,
+          raw_ostream &os)
+      : design(design), state(state), os(os) {}
+
+  /// Prints the module `module`.
+  void printModule(hw::HWModuleOp module);
+  /// Prints the operations of `block` as statements.
+  void printBlock(Block &block);
+
+  /// Whether anything was reported.
+  bool failed = false;
+
+private:
+  //===--- Module structure -----------------------------------------------===//
+  void printHeader(hw::HWModuleOp module);
+  void printParameters(hw::HWModuleOp module);
+  void printPorts(hw::HWModuleOp module);
+  void printDeclarations(Block &body);
+  void printDeclaration(Operation *op);
+  void printOutputs(hw::HWModuleOp module, hw::OutputOp output);
+
+  //===--- Statements -----------------------------------------------------===//
+  void printStatement(Operation *op);
+  void printNamedExpression(Operation *op);
+  void printAssignment(Value dest, Value src, StringRef keyword,
+                       StringRef assignOp);
+  void printAlways(sv::AlwaysOp op);
+  void printIfDef(Operation *op, sv::MacroIdentAttr cond, Block *thenBlock,
+                  Block *elseBlock);
+  void printIf(sv::IfOp op);
+  void printCase(sv::CaseOp op);
+  void printCasePattern(sv::CaseOp op, unsigned k);
+  void printPropertyAssertion(Operation *op, StringRef keyword,
+                              std::optional<sv::EventControl> event,
+                              Value clock, Value enable, Value property);
+  void printInstance(hw::InstanceOp op);
+  void printInstanceParameters(hw::InstanceOp op, const ModuleNames &target);
+  void printVerbatim(sv::VerbatimOp op);
+  void printSVAttributes(Operation *op);
+  void printEvent(sv::EventControl event, Value clock);
+
+  /// Prints `block` as the body of a procedural statement whose header has
+  /// just been printed: one statement on its own line, else `begin`/`end`.
+  void printBody(Block *block, bool forceBeginEnd = false);
+  /// The operations of `block` that print anything.
+  SmallVector<Operation *> getPrintedOps(Block *block);
+  /// Whether `op` prints anything as a statement.
+  bool printsStatement(Operation *op);
+
+  //===--- Expressions ----------------------------------------------------===//
+  void printExpr(Value value, Prec context = Prec::Lowest);
+  void printInline(Operation *op, Prec context);
+  Prec getPrecedence(Operation *op);
+  void printOperatorList(Operation *op, StringRef separator, Prec prec);
+  void printICmp(comb::ICmpOp op);
+  void printExtract(comb::ExtractOp op);
+  void printConcatenation(ValueRange values);
+  void printConstant(const APInt &value);
+  void printAggregateConstant(Type type, Attribute fields);
+  void printStructInject(hw::StructInjectOp op);
+  void printLValue(Value value);
+  void printIndex(Value index);
+  void printConstantX(Type type);
+
+  /// The name `value` is printed by, or empty.
+  StringRef lookupName(Value value) const {
+    return state ? state->valueNames.lookup(value) : StringRef();
+  }
+  /// The name `op` is printed by, or empty.
+  StringRef lookupName(Operation *op) const {
+    return state ? state->opNames.lookup(op) : StringRef();
+  }
+  /// The Verilog name of the macro `cond` refers to.
+  StringRef getMacroName(sv::MacroIdentAttr cond) const;
+
+  raw_ostream &indent() { return os.indent(2 * level); }
+
+  const DesignContext &design;
+  const ModuleState *state;
+  raw_ostream &os;
+  /// The indentation level of the statements being printed.
+  unsigned level = 0;
+};
+
+} // namespace
+
+//===----------------------------------------------------------------------===//
+// Module structure
+//===----------------------------------------------------------------------===//
+
+void Printer::printModule(hw::HWModuleOp module) {
+  printHeader(module);
+  level = 1;
+  printDeclarations(*module.getBodyBlock());
+  printBlock(*module.getBodyBlock());
+  level = 0;
+  os << "endmodule\n";
+}
+
+void Printer::printHeader(hw::HWModuleOp module) {
+  if (auto comment = module.getCommentAttr()) {
+    SmallVector<StringRef> lines;
+    comment.getValue().split(lines, '\n');
+    for (StringRef line : lines)
+      os << "// " << line << "\n";
+  }
+  os << "module " << state->public_.verilogName;
+  printParameters(module);
+  printPorts(module);
+}
+
+/// The text of the parameter value `value` of type `type`.
+static std::string getParameterValueText(Attribute value) {
+  std::string text;
+  llvm::raw_string_ostream stream(text);
+  if (auto integer = dyn_cast<IntegerAttr>(value)) {
+    APInt bits = integer.getValue();
+    stream << bits.getBitWidth() << "'d";
+    bits.print(stream, /*isSigned=*/false);
+  } else if (auto string = dyn_cast<StringAttr>(value)) {
+    stream << '"';
+    stream.write_escaped(string.getValue());
+    stream << '"';
+  }
+  return text;
+}
+
+void Printer::printParameters(hw::HWModuleOp module) {
+  ArrayAttr params = module.getParameters();
+  if (params.empty())
+    return;
+  os << " #(\n";
+  llvm::interleave(
+      params, os,
+      [&](Attribute attr) {
+        auto param = cast<hw::ParamDeclAttr>(attr);
+        StringRef name = state->public_.parameterNames.lookup(param.getName());
+        os << "  parameter ";
+        if (isValueType(param.getType()) && !isZeroWidth(param.getType()))
+          os << getTypeText(param.getType()).withName(name, "");
+        else
+          os << name;
+        if (param.getValue())
+          os << " = " << getParameterValueText(param.getValue());
+      },
+      ",\n");
+  os << "\n)";
+}
+
+void Printer::printPorts(hw::HWModuleOp module) {
+  SmallVector<std::pair<std::string, std::string>> lines;
+  size_t typeWidth = 0;
+  for (auto [port, name] :
+       llvm::zip(module.getPortList(), state->public_.portNames)) {
+    if (name.empty())
+      continue;
+    StringRef keyword = port.isInput()    ? "input  logic"
+                        : port.isOutput() ? "output logic"
+                                          : "inout  wire";
+    TypeText text = getTypeText(port.type);
+    std::string declared = text.withName("", keyword);
+    typeWidth = std::max(typeWidth, declared.size());
+    lines.emplace_back(std::move(declared), name.str() + text.unpacked);
+  }
+  if (lines.empty()) {
+    os << ";\n";
+    return;
+  }
+  os << "(\n";
+  llvm::interleave(
+      lines, os,
+      [&](const auto &line) {
+        os << "  " << line.first;
+        os.indent(typeWidth - line.first.size()) << line.second;
+      },
+      ",\n");
+  os << "\n);\n\n";
+}
+
+void Printer::printDeclarations(Block &body) {
+  bool any = false;
+  body.walk<WalkOrder::PreOrder>([&](Operation *op) {
+    for (Value result : op->getResults())
+      if (!lookupName(result).empty()) {
+        printDeclaration(op);
+        any = true;
+        return;
+      }
+  });
+  if (any)
+    os << "\n";
+}
+
+void Printer::printDeclaration(Operation *op) {
+  if (auto reg = dyn_cast<sv::RegOp>(op)) {
+    printSVAttributes(op);
+    indent() << getTypeText(reg.getElementType())
+                    .withName(lookupName(reg.getResult()));
+    if (Value init = reg.getInit()) {
+      os << " = ";
+      printExpr(init);
+    }
+    os << ";\n";
+    return;
+  }
+  if (auto wire = dyn_cast<sv::WireOp>(op)) {
+    printSVAttributes(op);
+    indent() << getTypeText(wire.getElementType())
+                    .withName(lookupName(wire.getResult()), "wire")
+             << ";\n";
+    return;
+  }
+  // Named expressions and instance outputs: a variable inside procedural
+  // code, which assigns it there, else a net.
+  StringRef keyword = sv::isInProceduralRegion(op) ? "logic" : "wire";
+  for (Value result : op->getResults()) {
+    StringRef name = lookupName(result);
+    if (!name.empty())
+      indent() << getTypeText(result.getType()).withName(name, keyword)
+               << ";\n";
+  }
+}
+
+void Printer::printOutputs(hw::HWModuleOp module, hw::OutputOp output) {
+  unsigned outputIndex = 0;
+  for (auto [port, name] :
+       llvm::zip(module.getPortList(), state->public_.portNames)) {
+    if (!port.isOutput())
+      continue;
+    Value value = output.getOperand(outputIndex++);
+    if (name.empty())
+      continue;
+    indent() << "assign " << name << " = ";
+    printExpr(value);
+    os << ";\n";
+  }
+}
+
+//===----------------------------------------------------------------------===//
+// Statements
+//===----------------------------------------------------------------------===//
+
+bool Printer::printsStatement(Operation *op) {
+  if (sv::isExpression(op))
+    return op->getNumResults() == 1 && !lookupName(op->getResult(0)).empty();
+  if (isa<sv::RegOp, sv::WireOp, sv::MacroDeclOp>(op))
+    return false;
+  if (isa<sv::AssignOp, sv::PAssignOp, sv::BPAssignOp>(op))
+    return !isZeroWidth(op->getOperand(1).getType());
+  return true;
+}
+
+SmallVector<Operation *> Printer::getPrintedOps(Block *block) {
+  SmallVector<Operation *> ops;
+  if (block)
+    for (Operation &op : *block)
+      if (printsStatement(&op))
+        ops.push_back(&op);
+  return ops;
+}
+
+void Printer::printBlock(Block &block) {
+  for (Operation &op : block)
+    if (printsStatement(&op))
+      printStatement(&op);
+}
+
+/// True when `op` is an `if` whose last nested `if` has no `else`, so that an
+/// `else` printed after it would belong to it.
+static bool endsInOpenIf(Operation *op) {
+  auto ifOp = dyn_cast<sv::IfOp>(op);
+  if (!ifOp)
+    return false;
+  if (!ifOp.hasElse() || ifOp.getElseBlock()->empty())
+    return true;
+  return endsInOpenIf(&ifOp.getElseBlock()->back());
+}
+
+void Printer::printBody(Block *block, bool forceBeginEnd) {
+  SmallVector<Operation *> ops = getPrintedOps(block);
+  bool single = ops.size() == 1 && !forceBeginEnd &&
+                !isa<sv::IfDefProceduralOp, sv::VerbatimOp>(ops.front()) &&
+                !sv::hasSVAttributes(ops.front());
+  ++level;
+  if (single) {
+    os << "\n";
+    printStatement(ops.front());
+  } else {
+    os << " begin\n";
+    for (Operation *op : ops)
+      printStatement(op);
+  }
+  --level;
+  if (!single)
+    indent() << "end\n";
+}
+
+void Printer::printStatement(Operation *op) {
+  printSVAttributes(op);
+  TypeSwitch<Operation *>(op)
+      .Case<hw::OutputOp>([&](auto output) {
+        printOutputs(output->template getParentOfType<hw::HWModuleOp>(),
+                     output);
+      })
+      .Case<hw::InstanceOp>([&](auto op) { printInstance(op); })
+      .Case<sv::AssignOp>([&](auto op) {
+        printAssignment(op.getDest(), op.getSrc(), "assign ", " = ");
+      })
+      .Case<sv::PAssignOp>([&](auto op) {
+        printAssignment(op.getDest(), op.getSrc(), "", " <= ");
+      })
+      .Case<sv::BPAssignOp>([&](auto op) {
+        printAssignment(op.getDest(), op.getSrc(), "", " = ");
+      })
+      .Case<sv::AlwaysOp>([&](auto op) { printAlways(op); })
+      .Case<sv::AlwaysFFOp>([&](auto op) {
+        indent() << "always_ff @(";
+        printEvent(op.getClockEdge(), op.getClock());
+        os << ")";
+        printBody(op.getBodyBlock());
+      })
+      .Case<sv::AlwaysCombOp>([&](auto op) {
+        indent() << "always_comb";
+        printBody(op.getBodyBlock());
+      })
+      .Case<sv::InitialOp>([&](auto op) {
+        indent() << "initial";
+        printBody(op.getBodyBlock());
+      })
+      .Case<sv::IfDefOp, sv::IfDefProceduralOp>([&](auto op) {
+        printIfDef(op, op.getCond(), op.getThenBlock(), op.getElseBlock());
+      })
+      .Case<sv::IfOp>([&](auto op) {
+        indent();
+        printIf(op);
+      })
+      .Case<sv::CaseOp>([&](auto op) { printCase(op); })
+      .Case<sv::AssertPropertyOp>([&](auto op) {
+        printPropertyAssertion(op, "assert", op.getEvent(), op.getClock(),
+                               op.getEnable(), op.getProperty());
+      })
+      .Case<sv::AssumePropertyOp>([&](auto op) {
+        printPropertyAssertion(op, "assume", op.getEvent(), op.getClock(),
+                               op.getEnable(), op.getProperty());
+      })
+      .Case<sv::CoverPropertyOp>([&](auto op) {
+        printPropertyAssertion(op, "cover", op.getEvent(), op.getClock(),
+                               op.getEnable(), op.getProperty());
+      })
+      .Case<sv::AssertConcurrentOp>([&](auto op) {
+        printPropertyAssertion(op, "assert", op.getEvent(), op.getClock(), {},
+                               op.getProperty());
+      })
+      .Case<sv::AssumeConcurrentOp>([&](auto op) {
+        printPropertyAssertion(op, "assume", op.getEvent(), op.getClock(), {},
+                               op.getProperty());
+      })
+      .Case<sv::CoverConcurrentOp>([&](auto op) {
+        printPropertyAssertion(op, "cover", op.getEvent(), op.getClock(), {},
+                               op.getProperty());
+      })
+      .Case<sv::VerbatimOp>([&](auto op) { printVerbatim(op); })
+      .Default([&](Operation *op) { printNamedExpression(op); });
+}
+
+void Printer::printNamedExpression(Operation *op) {
+  bool procedural = sv::isInProceduralRegion(op);
+  indent() << (procedural ? "" : "assign ") << lookupName(op->getResult(0))
+           << " = ";
+  printInline(op, Prec::Lowest);
+  os << ";\n";
+}
+
+void Printer::printAssignment(Value dest, Value src, StringRef keyword,
+                              StringRef assignOp) {
+  indent() << keyword;
+  printLValue(dest);
+  os << assignOp;
+  printExpr(src);
+  os << ";\n";
+}
+
+void Printer::printEvent(sv::EventControl event, Value clock) {
+  os << sv::stringifyEventControl(event) << ' ';
+  printExpr(clock);
+}
+
+void Printer::printAlways(sv::AlwaysOp op) {
+  indent() << "always @(";
+  if (op.getClocks().empty())
+    os << "*";
+  for (auto [i, clock] : llvm::enumerate(op.getClocks())) {
+    if (i)
+      os << " or ";
+    printEvent(op.getEvent(i), clock);
+  }
+  os << ")";
+  printBody(op.getBodyBlock());
+}
+
+StringRef Printer::getMacroName(sv::MacroIdentAttr cond) const {
+  StringRef name = design.macroNames.lookup(cond.getIdent().getAttr());
+  return name.empty() ? cond.getName() : name;
+}
+
+void Printer::printIfDef(Operation *op, sv::MacroIdentAttr cond,
+                         Block *thenBlock, Block *elseBlock) {
+  StringRef macro = getMacroName(cond);
+  bool hasThen = !getPrintedOps(thenBlock).empty();
+  bool hasElse = !getPrintedOps(elseBlock).empty();
+  if (!hasThen && hasElse) {
+    indent() << "`ifndef " << macro << "\n";
+    std::swap(thenBlock, elseBlock);
+    hasElse = false;
+  } else {
+    indent() << "`ifdef " << macro << "\n";
+  }
+  ++level;
+  printBlock(*thenBlock);
+  --level;
+  if (hasElse) {
+    indent() << "`else  // " << macro << "\n";
+    ++level;
+    printBlock(*elseBlock);
+    --level;
+  }
+  indent() << "`endif // " << macro << "\n";
+}
+
+void Printer::printIf(sv::IfOp op) {
+  os << "if (";
+  printExpr(op.getCond());
+  os << ")";
+  SmallVector<Operation *> elseOps = getPrintedOps(op.getElseBlock());
+  SmallVector<Operation *> thenOps = getPrintedOps(op.getThenBlock());
+  bool captured =
+      !elseOps.empty() && thenOps.size() == 1 && endsInOpenIf(thenOps.front());
+  printBody(op.getThenBlock(), captured);
+  if (elseOps.empty())
+    return;
+  indent() << "else";
+  if (elseOps.size() == 1 && isa<sv::IfOp>(elseOps.front()) &&
+      !sv::hasSVAttributes(elseOps.front())) {
+    os << " ";
+    printIf(cast<sv::IfOp>(elseOps.front()));
+    return;
+  }
+  printBody(op.getElseBlock());
+}
+
+void Printer::printCasePattern(sv::CaseOp op, unsigned k) {
+  Attribute pattern = op.getCasePatterns()[k];
+  if (isa<UnitAttr>(pattern)) {
+    os << "default";
+    return;
+  }
+  if (auto value = dyn_cast<IntegerAttr>(pattern)) {
+    APInt bits = value.getValue();
+    os << bits.getBitWidth() << "'b";
+    for (unsigned i = bits.getBitWidth(); i-- > 0;)
+      os << (bits[i] ? '1' : '0');
+    return;
+  }
+  // Unknown and high-impedance bits, highest first; `?` reads better for the
+  // wildcard of casez.
+  StringRef bits = cast<StringAttr>(pattern).getValue();
+  bool wildcardZ = op.getCaseStyle() == sv::CaseStmtType::CaseZStmt;
+  os << bits.size() << "'b";
+  for (char bit : bits)
+    os << (bit == 'z' && wildcardZ ? '?' : bit);
+}
+
+void Printer::printCase(sv::CaseOp op) {
+  StringRef keyword = "case";
+  if (op.getCaseStyle() == sv::CaseStmtType::CaseXStmt)
+    keyword = "casex";
+  else if (op.getCaseStyle() == sv::CaseStmtType::CaseZStmt)
+    keyword = "casez";
+  indent() << keyword << " (";
+  printExpr(op.getCond());
+  os << ")\n";
+  ++level;
+  for (unsigned k = 0, e = op.getCaseRegions().size(); k != e; ++k) {
+    indent();
+    printCasePattern(op, k);
+    os << ":";
+    printBody(op.getCaseBlock(k));
+  }
+  --level;
+  indent() << "endcase\n";
+}
+
+void Printer::printPropertyAssertion(Operation *op, StringRef keyword,
+                                     std::optional<sv::EventControl> event,
+                                     Value clock, Value enable,
+                                     Value property) {
+  // A clocked assertion is a concurrent one. Without a clock the property is
+  // checked where it stands: an immediate assertion in procedural code, and
+  // in an always_comb block elsewhere. A label names a concurrent assertion,
+  // else the block around the immediate one.
+  bool clocked = event && clock;
+  bool procedural = sv::isInProceduralRegion(op);
+  StringRef label = lookupName(op);
+  indent();
+  if (!clocked && !procedural)
+    os << "always_comb ";
+  bool namedBlock = !clocked && !label.empty();
+  if (namedBlock) {
+    os << "begin : " << label << "\n";
+    indent() << "  ";
+  } else if (!label.empty()) {
+    os << label << ": ";
+  }
+  os << keyword << (clocked ? " property (" : " (");
+  if (clocked) {
+    os << "@(";
+    printEvent(*event, clock);
+    os << ") ";
+  }
+  // The enable: a cover needs both, the others hold when disabled.
+  bool cover = keyword == "cover";
+  if (enable) {
+    if (!cover)
+      os << "!";
+    printExpr(enable, cover ? Prec::LogicalAnd : Prec::Unary);
+    os << (cover ? " && " : " || ");
+  }
+  printExpr(property, enable
+                          ? tighter(cover ? Prec::LogicalAnd : Prec::LogicalOr)
+                          : Prec::Lowest);
+  os << ");\n";
+  if (namedBlock)
+    indent() << "end\n";
+}
+
+void Printer::printInstanceParameters(hw::InstanceOp op,
+                                      const ModuleNames &target) {
+  ArrayAttr params = op.getParameters();
+  if (params.empty())
+    return;
+  os << " #(\n";
+  llvm::interleave(
+      params, os,
+      [&](Attribute attr) {
+        auto param = cast<hw::ParamDeclAttr>(attr);
+        StringRef name = target.parameterNames.lookup(param.getName());
+        indent() << "  ." << (name.empty() ? param.getName().getValue() : name)
+                 << "(" << getParameterValueText(param.getValue()) << ")";
+      },
+      ",\n");
+  os << "\n";
+  indent() << ")";
+}
+
+void Printer::printInstance(hw::InstanceOp op) {
+  const ModuleNames *target =
+      design.lookupNames(op.getReferencedModuleNameAttr());
+  if (op.getDoNotPrint()) {
+    indent() << "// " << lookupName(op.getOperation()) << " ("
+             << target->verilogName << ") is printed elsewhere\n";
+    return;
+  }
+  indent() << target->verilogName;
+  printInstanceParameters(op, *target);
+  os << " " << lookupName(op.getOperation()) << " (";
+
+  // The connections in port order: inputs and inouts take operands in
+  // block-argument order, outputs take results.
+  Operation *module = design.modules.lookup(op.getReferencedModuleNameAttr());
+  auto ports = cast<hw::HWModuleLike>(module).getPortList();
+  SmallVector<std::pair<StringRef, Value>> connections;
+  size_t nameWidth = 0;
+  unsigned inputIndex = 0, outputIndex = 0;
+  for (auto [port, name] : llvm::zip(ports, target->portNames)) {
+    Value value = port.isOutput() ? op.getResult(outputIndex++)
+                                  : op.getOperand(inputIndex++);
+    if (name.empty() || isZeroWidth(port.type))
+      continue;
+    connections.emplace_back(name, value);
+    nameWidth = std::max(nameWidth, name.size());
+  }
+  if (connections.empty()) {
+    os << ");\n";
+    return;
+  }
+  os << "\n";
+  ++level;
+  llvm::interleave(
+      connections, os,
+      [&](const auto &connection) {
+        indent() << "." << connection.first;
+        os.indent(nameWidth - connection.first.size()) << " (";
+        if (isa<hw::InOutType>(connection.second.getType()))
+          printLValue(connection.second);
+        else if (!isa_and_nonnull<hw::InstanceOp>(
+                     connection.second.getDefiningOp()) ||
+                 !lookupName(connection.second).empty())
+          printExpr(connection.second);
+        os << ")";
+      },
+      ",\n");
+  --level;
+  os << "\n";
+  indent() << ");\n";
+}
+
+void Printer::printSVAttributes(Operation *op) {
+  if (!sv::hasSVAttributes(op))
+    return;
+  auto attrs = op->getAttrOfType<ArrayAttr>(sv::getSVAttributesAttrName());
+  indent() << "(* ";
+  llvm::interleaveComma(attrs, os, [&](Attribute attr) {
+    auto svAttr = cast<sv::SVAttributeAttr>(attr);
+    os << svAttr.getName().getValue();
+    if (StringAttr expr = svAttr.getExpression())
+      os << " = " << expr.getValue();
+  });
+  os << " *)\n";
+}
+
+void Printer::printVerbatim(sv::VerbatimOp op) {
+  std::string text;
+  llvm::raw_string_ostream stream(text);
+  ArrayAttr symbols = op.getSymbolsAttr();
+  size_t numSymbols = symbols ? symbols.size() : 0;
+  StringRef rest = op.getText();
+  while (!rest.empty()) {
+    size_t start = rest.find("{{");
+    if (start == StringRef::npos) {
+      stream << rest;
+      break;
+    }
+    size_t end = rest.find("}}", start + 2);
+    StringRef digits =
+        end == StringRef::npos ? StringRef() : rest.slice(start + 2, end);
+    unsigned index;
+    if (digits.empty() || !llvm::all_of(digits, llvm::isDigit) ||
+        digits.getAsInteger(10, index)) {
+      stream << rest.take_front(start + 2);
+      rest = rest.drop_front(start + 2);
+      continue;
+    }
+    stream << rest.take_front(start);
+    rest = rest.drop_front(end + 2);
+    if (index < numSymbols) {
+      stream << getSymbolText(design, symbols[index]);
+      continue;
+    }
+    // An operand: printed as an expression into the text.
+    Printer operandPrinter(design, state, stream);
+    operandPrinter.printExpr(op.getSubstitutions()[index - numSymbols]);
+  }
+
+  // Each line of the text starts at the current indentation.
+  SmallVector<StringRef> lines;
+  StringRef(text).split(lines, '\n');
+  for (StringRef line : lines) {
+    if (!line.empty())
+      indent() << line;
+    os << "\n";
+  }
+}
+
+//===----------------------------------------------------------------------===//
+// Expressions
+//===----------------------------------------------------------------------===//
+
+Prec Printer::getPrecedence(Operation *op) {
+  return TypeSwitch<Operation *, Prec>(op)
+      .Case<comb::AddOp>([](auto) { return Prec::Add; })
+      .Case<comb::AndOp>([](auto) { return Prec::And; })
+      .Case<comb::OrOp>([](auto) { return Prec::Or; })
+      .Case<comb::XorOp>(
+          [](auto op) { return op.isBinaryNot() ? Prec::Unary : Prec::Xor; })
+      .Case<comb::ICmpOp>([](auto op) {
+        auto predicate = op.getPredicate();
+        bool equality = predicate == comb::ICmpPredicate::eq ||
+                        predicate == comb::ICmpPredicate::ne;
+        return equality ? Prec::Equality : Prec::Relational;
+      })
+      .Case<comb::MuxOp>([](auto) { return Prec::Conditional; })
+      .Default([](Operation *) { return Prec::Primary; });
+}
+
+void Printer::printExpr(Value value, Prec context) {
+  StringRef name = lookupName(value);
+  if (!name.empty()) {
+    os << name;
+    return;
+  }
+  Operation *op = value.getDefiningOp();
+  if (!op) {
+    os << "/* unnamed value */";
+    return;
+  }
+  printInline(op, context);
+}
+
+void Printer::printOperatorList(Operation *op, StringRef separator, Prec prec) {
+  bool first = true;
+  for (Value operand : op->getOperands()) {
+    if (!first)
+      os << separator;
+    printExpr(operand, first ? prec : tighter(prec));
+    first = false;
+  }
+}
+
+/// The spelling of a comparison predicate and whether it compares signed.
+static std::pair<StringRef, bool> getICmpSpelling(comb::ICmpPredicate pred) {
+  switch (pred) {
+  case comb::ICmpPredicate::eq:
+    return {" == ", false};
+  case comb::ICmpPredicate::ne:
+    return {" != ", false};
+  case comb::ICmpPredicate::slt:
+    return {" < ", true};
+  case comb::ICmpPredicate::sle:
+    return {" <= ", true};
+  case comb::ICmpPredicate::sgt:
+    return {" > ", true};
+  case comb::ICmpPredicate::sge:
+    return {" >= ", true};
+  case comb::ICmpPredicate::ult:
+    return {" < ", false};
+  case comb::ICmpPredicate::ule:
+    return {" <= ", false};
+  case comb::ICmpPredicate::ugt:
+    return {" > ", false};
+  case comb::ICmpPredicate::uge:
+    return {" >= ", false};
+  }
+  llvm_unreachable("unknown comparison predicate");
+}
+
+void Printer::printICmp(comb::ICmpOp op) {
+  auto [spelling, isSigned] = getICmpSpelling(op.getPredicate());
+  Prec prec = getPrecedence(op);
+  auto printOperand = [&](Value operand) {
+    if (!isSigned) {
+      printExpr(operand, tighter(prec));
+      return;
+    }
+    os << "$signed(";
+    printExpr(operand);
+    os << ")";
+  };
+  printOperand(op.getLhs());
+  os << spelling;
+  printOperand(op.getRhs());
+}
+
+void Printer::printExtract(comb::ExtractOp op) {
+  unsigned width = hw::getBitWidth(op.getType());
+  unsigned inputWidth = hw::getBitWidth(op.getInput().getType());
+  if (width == inputWidth) {
+    printExpr(op.getInput(), Prec::Primary);
+    return;
+  }
+  printExpr(op.getInput(), Prec::Primary);
+  unsigned low = op.getLowBit();
+  os << "[";
+  if (width > 1)
+    os << (low + width - 1) << ":";
+  os << low << "]";
+}
+
+void Printer::printConcatenation(ValueRange values) {
+  os << "{";
+  bool first = true;
+  for (Value value : values) {
+    if (isZeroWidth(value.getType()))
+      continue;
+    if (!first)
+      os << ", ";
+    printExpr(value);
+    first = false;
+  }
+  os << "}";
+}
+
+void Printer::printConstant(const APInt &value) {
+  os << value.getBitWidth() << "'h";
+  SmallString<32> digits;
+  value.toStringUnsigned(digits, 16);
+  os << digits;
+}
+
+void Printer::printConstantX(Type type) {
+  int64_t width = hw::getBitWidth(type);
+  if (isa<IntegerType>(hw::getCanonicalType(type)))
+    os << width << "'bx";
+  else
+    os << "{" << width << "{1'bx}}";
+}
+
+void Printer::printAggregateConstant(Type type, Attribute fields) {
+  if (auto integer = dyn_cast<IntegerAttr>(fields)) {
+    printConstant(integer.getValue());
+    return;
+  }
+  type = hw::getCanonicalType(type);
+  auto elements = cast<ArrayAttr>(fields);
+  SmallVector<Type> fieldTypes;
+  if (auto array = dyn_cast<hw::ArrayType>(type))
+    fieldTypes.assign(elements.size(), array.getElementType());
+  else if (auto array = dyn_cast<hw::UnpackedArrayType>(type))
+    fieldTypes.assign(elements.size(), array.getElementType());
+  else
+    for (const auto &field : cast<hw::StructType>(type).getElements())
+      fieldTypes.push_back(field.type);
+
+  bool unpacked = isa<hw::UnpackedArrayType>(type);
+  os << (unpacked ? "'{" : "{");
+  bool first = true;
+  for (auto [fieldType, field] : llvm::zip(fieldTypes, elements)) {
+    if (isZeroWidth(fieldType))
+      continue;
+    if (!first)
+      os << ", ";
+    printAggregateConstant(fieldType, field);
+    first = false;
+  }
+  os << "}";
+}
+
+void Printer::printStructInject(hw::StructInjectOp op) {
+  auto structType = hw::type_cast<hw::StructType>(op.getType());
+  os << "{";
+  bool first = true;
+  for (auto [i, field] : llvm::enumerate(structType.getElements())) {
+    if (isZeroWidth(field.type))
+      continue;
+    if (!first)
+      os << ", ";
+    first = false;
+    if (i == op.getFieldIndex()) {
+      printExpr(op.getNewValue());
+      continue;
+    }
+    printExpr(op.getInput(), Prec::Primary);
+    os << "." << getFieldName(field.name);
+  }
+  os << "}";
+}
+
+void Printer::printIndex(Value index) {
+  if (isZeroWidth(index.getType())) {
+    os << "0";
+    return;
+  }
+  printExpr(index);
+}
+
+void Printer::printInline(Operation *op, Prec context) {
+  Prec prec = getPrecedence(op);
+  bool parenthesize = prec > context;
+  if (parenthesize)
+    os << "(";
+  TypeSwitch<Operation *>(op)
+      .Case<hw::ConstantOp>([&](auto op) { printConstant(op.getValue()); })
+      .Case<hw::AggregateConstantOp>([&](auto op) {
+        printAggregateConstant(op.getType(), op.getFields());
+      })
+      .Case<hw::ParamValueOp>([&](auto op) {
+        os << state->public_.parameterNames.lookup(op.getParameterAttr());
+      })
+      .Case<sv::ConstantXOp>([&](auto op) { printConstantX(op.getType()); })
+      .Case<sv::ReadInOutOp>([&](auto op) { printLValue(op.getInput()); })
+      .Case<comb::AddOp>([&](auto op) { printOperatorList(op, " + ", prec); })
+      .Case<comb::AndOp>([&](auto op) { printOperatorList(op, " & ", prec); })
+      .Case<comb::OrOp>([&](auto op) { printOperatorList(op, " | ", prec); })
+      .Case<comb::XorOp>([&](auto op) {
+        if (!op.isBinaryNot())
+          return printOperatorList(op, " ^ ", prec);
+        os << "~";
+        printExpr(op.getOperand(0), Prec::Unary);
+      })
+      .Case<comb::ICmpOp>([&](auto op) { printICmp(op); })
+      .Case<comb::MuxOp>([&](auto op) {
+        printExpr(op.getCond(), Prec::LogicalOr);
+        os << " ? ";
+        printExpr(op.getTrueValue(), Prec::LogicalOr);
+        os << " : ";
+        printExpr(op.getFalseValue(), Prec::Conditional);
+      })
+      .Case<comb::ConcatOp>(
+          [&](auto op) { printConcatenation(op.getOperands()); })
+      .Case<comb::ExtractOp>([&](auto op) { printExtract(op); })
+      .Case<hw::ArrayCreateOp>(
+          [&](auto op) { printConcatenation(op.getInputs()); })
+      .Case<hw::ArrayConcatOp>(
+          [&](auto op) { printConcatenation(op.getInputs()); })
+      .Case<hw::ArrayGetOp>([&](auto op) {
+        printExpr(op.getInput(), Prec::Primary);
+        os << "[";
+        printIndex(op.getIndex());
+        os << "]";
+      })
+      .Case<hw::ArraySliceOp>([&](auto op) {
+        printExpr(op.getInput(), Prec::Primary);
+        os << "[";
+        printIndex(op.getLowIndex());
+        os << " +: "
+           << hw::type_cast<hw::ArrayType>(op.getType()).getNumElements()
+           << "]";
+      })
+      .Case<hw::StructCreateOp>(
+          [&](auto op) { printConcatenation(op.getInput()); })
+      .Case<hw::StructExtractOp>([&](auto op) {
+        printExpr(op.getInput(), Prec::Primary);
+        os << "." << getFieldName(op.getFieldNameAttr());
+      })
+      .Case<hw::StructInjectOp>([&](auto op) { printStructInject(op); })
+      .Default([&](Operation *op) { os << "/* " << op->getName() << " */"; });
+  if (parenthesize)
+    os << ")";
+}
+
+void Printer::printLValue(Value value) {
+  StringRef name = lookupName(value);
+  if (!name.empty()) {
+    os << name;
+    return;
+  }
+  Operation *op = value.getDefiningOp();
+  TypeSwitch<Operation *>(op)
+      .Case<sv::ArrayIndexInOutOp>([&](auto op) {
+        printLValue(op.getInput());
+        os << "[";
+        printIndex(op.getIndex());
+        os << "]";
+      })
+      .Case<sv::StructFieldInOutOp>([&](auto op) {
+        printLValue(op.getInput());
+        os << "." << getFieldName(op.getFieldAttr());
+      })
+      .Case<sv::IndexedPartSelectInOutOp>([&](auto op) {
+        printLValue(op.getInput());
+        os << "[";
+        printExpr(op.getBase());
+        os << (op.getDecrement() ? " -: " : " +: ") << op.getWidth() << "]";
+      })
+      .Default([&](Operation *op) { os << "/* " << op->getName() << " */"; });
+}
+
+//===----------------------------------------------------------------------===//
+// Entry points
+//===----------------------------------------------------------------------===//
+
+std::string verilog::detail::getSymbolText(const DesignContext &design,
+                                           Attribute symbol) {
+  if (auto ref = dyn_cast<FlatSymbolRefAttr>(symbol)) {
+    if (const ModuleNames *names = design.lookupNames(ref.getAttr()))
+      return names->verilogName.str();
+    StringRef macro = design.macroNames.lookup(ref.getAttr());
+    return (macro.empty() ? ref.getValue() : macro).str();
+  }
+  auto inner = cast<hw::InnerRefAttr>(symbol);
+  if (const ModuleNames *names = design.lookupNames(inner.getModule())) {
+    StringRef name = names->innerSymbolNames.lookup(inner.getName());
+    if (!name.empty())
+      return name.str();
+  }
+  return inner.getName().getValue().str();
+}
+
+LogicalResult verilog::detail::printModule(const DesignContext &design,
+                                           hw::HWModuleOp module,
+                                           raw_ostream &os) {
+  const ModuleState *state = design.lookupState(module);
+  Printer printer(design, state, os);
+  printer.printModule(module);
+  return failure(printer.failed);
+}
+
+LogicalResult verilog::detail::printFileBody(const DesignContext &design,
+                                             Operation *file, raw_ostream &os) {
+  Printer printer(design, nullptr, os);
+  printer.printBlock(*cast<emit::FileOp>(file).getBodyBlock());
+  return failure(printer.failed);
+}

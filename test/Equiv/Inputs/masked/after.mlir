@@ -1,0 +1,7 @@
+sv.macro.decl @SYNTHESIS
+hw.module @Top(in %clk : i1, in %rst : i1, in %a : i3, out y : i3) {
+  sv.ifdef @SYNTHESIS {
+  } else {
+    sv.assert.concurrent posedge %clk, %p label "chk1" : i1
+  }
+}
