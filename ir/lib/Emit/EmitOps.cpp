@@ -38,7 +38,7 @@ static void buildFileBody(OpBuilder &builder, OperationState &state,
 }
 
 void FileOp::build(OpBuilder &builder, OperationState &state,
-                   StringRef fileName, std::function<void()> bodyCtor) {
+                   StringRef fileName, const std::function<void()> &bodyCtor) {
   state.getOrAddProperties<Properties>().file_name =
       builder.getStringAttr(fileName);
   buildFileBody(builder, state, bodyCtor);
@@ -46,7 +46,7 @@ void FileOp::build(OpBuilder &builder, OperationState &state,
 
 void FileOp::build(OpBuilder &builder, OperationState &state,
                    StringRef fileName, StringRef symName,
-                   std::function<void()> bodyCtor) {
+                   const std::function<void()> &bodyCtor) {
   Properties &props = state.getOrAddProperties<Properties>();
   props.file_name = builder.getStringAttr(fileName);
   props.sym_name = builder.getStringAttr(symName);

@@ -890,6 +890,9 @@ void ConstantOp::build(OpBuilder &builder, OperationState &state, Type type,
                                            /*implicitTrunc=*/true)));
 }
 
+// The value comes before the attribute dictionary and its type after it, and
+// the value attribute cannot be built before the type is known (nor does an
+// i1 constant show its type): a declarative format cannot say this form.
 ParseResult ConstantOp::parse(OpAsmParser &parser, OperationState &result) {
   Builder &builder = parser.getBuilder();
   APInt value;
@@ -1246,8 +1249,11 @@ LogicalResult StructCreateOp::verify() {
   return success();
 }
 
-/// Parses `%input["field"]` and the struct type after `:`; yields the field
-/// index.
+// The struct accessors store a field index but show the field name, which
+// comes before the attribute dictionary while the struct type that resolves
+// it comes after: their syntax is written by hand.
+
+/// Parses `%input["field"]`.
 static ParseResult parseFieldAccess(OpAsmParser &parser,
                                     OpAsmParser::UnresolvedOperand &input,
                                     std::string &fieldName, SMLoc &fieldLoc) {
@@ -1269,6 +1275,12 @@ static FailureOr<unsigned> lookupField(OpAsmParser &parser, Type type,
     return parser.emitError(loc, "unknown field '")
            << fieldName << "' in " << type;
   return *index;
+}
+
+/// The stored form of a field index: an `i32` attribute (field counts are far
+/// below its range).
+static IntegerAttr buildFieldIndexAttr(Builder &builder, unsigned index) {
+  return builder.getIntegerAttr(builder.getI32Type(), index);
 }
 
 /// Checks a stored field index against the struct type of `input`.
@@ -1294,7 +1306,7 @@ void StructExtractOp::build(OpBuilder &builder, OperationState &state,
   auto structType = type_cast<StructType>(input.getType());
   state.addOperands(input);
   state.addAttribute(getFieldIndexAttrName(state.name),
-                     builder.getI32IntegerAttr(fieldIndex));
+                     buildFieldIndexAttr(builder, fieldIndex));
   state.addTypes(structType.getElements()[fieldIndex].type);
 }
 
@@ -1321,7 +1333,7 @@ ParseResult StructExtractOp::parse(OpAsmParser &parser,
   if (failed(index) || parser.resolveOperand(input, type, result.operands))
     return failure();
   result.addAttribute(getFieldIndexAttrName(result.name),
-                      parser.getBuilder().getI32IntegerAttr(*index));
+                      buildFieldIndexAttr(parser.getBuilder(), *index));
   result.addTypes(type_cast<StructType>(type).getElements()[*index].type);
   return success();
 }
@@ -1357,7 +1369,7 @@ void StructInjectOp::build(OpBuilder &builder, OperationState &state,
                            Value input, unsigned fieldIndex, Value newValue) {
   state.addOperands({input, newValue});
   state.addAttribute(getFieldIndexAttrName(state.name),
-                     builder.getI32IntegerAttr(fieldIndex));
+                     buildFieldIndexAttr(builder, fieldIndex));
   state.addTypes(input.getType());
 }
 
@@ -1387,7 +1399,7 @@ ParseResult StructInjectOp::parse(OpAsmParser &parser, OperationState &result) {
           result.operands))
     return failure();
   result.addAttribute(getFieldIndexAttrName(result.name),
-                      parser.getBuilder().getI32IntegerAttr(*index));
+                      buildFieldIndexAttr(parser.getBuilder(), *index));
   result.addTypes(type);
   return success();
 }

@@ -422,7 +422,7 @@ LogicalResult BPAssignOp::verify() { return verifyAssign(*this); }
 
 void AlwaysOp::build(OpBuilder &builder, OperationState &state,
                      ArrayRef<EventControl> events, ValueRange clocks,
-                     std::function<void()> bodyCtor) {
+                     const std::function<void()> &bodyCtor) {
   state.addOperands(clocks);
   SmallVector<Attribute> eventAttrs;
   for (EventControl event : events)
@@ -441,7 +441,7 @@ LogicalResult AlwaysOp::verify() {
 
 void AlwaysFFOp::build(OpBuilder &builder, OperationState &state,
                        EventControl clockEdge, Value clock,
-                       std::function<void()> bodyCtor) {
+                       const std::function<void()> &bodyCtor) {
   state.addOperands(clock);
   state.getOrAddProperties<Properties>().clockEdge =
       EventControlAttr::get(builder.getContext(), clockEdge);
@@ -449,12 +449,12 @@ void AlwaysFFOp::build(OpBuilder &builder, OperationState &state,
 }
 
 void AlwaysCombOp::build(OpBuilder &builder, OperationState &state,
-                         std::function<void()> bodyCtor) {
+                         const std::function<void()> &bodyCtor) {
   buildBody(builder, state.addRegion(), bodyCtor);
 }
 
 void InitialOp::build(OpBuilder &builder, OperationState &state,
-                      std::function<void()> bodyCtor) {
+                      const std::function<void()> &bodyCtor) {
   buildBody(builder, state.addRegion(), bodyCtor);
 }
 
@@ -488,22 +488,21 @@ static LogicalResult verifyMacroUse(Operation *op, MacroIdentAttr cond,
 }
 
 void IfDefOp::build(OpBuilder &builder, OperationState &state, StringRef cond,
-                    std::function<void()> thenCtor,
-                    std::function<void()> elseCtor) {
+                    const std::function<void()> &thenCtor,
+                    const std::function<void()> &elseCtor) {
   build(builder, state, MacroIdentAttr::get(builder.getContext(), cond),
-        std::move(thenCtor), std::move(elseCtor));
+        thenCtor, elseCtor);
 }
 
 void IfDefOp::build(OpBuilder &builder, OperationState &state, StringAttr cond,
-                    std::function<void()> thenCtor,
-                    std::function<void()> elseCtor) {
-  build(builder, state, cond.getValue(), std::move(thenCtor),
-        std::move(elseCtor));
+                    const std::function<void()> &thenCtor,
+                    const std::function<void()> &elseCtor) {
+  build(builder, state, cond.getValue(), thenCtor, elseCtor);
 }
 
 void IfDefOp::build(OpBuilder &builder, OperationState &state,
-                    MacroIdentAttr cond, std::function<void()> thenCtor,
-                    std::function<void()> elseCtor) {
+                    MacroIdentAttr cond, const std::function<void()> &thenCtor,
+                    const std::function<void()> &elseCtor) {
   state.getOrAddProperties<Properties>().cond = cond;
   buildThenElse(builder, state, thenCtor, elseCtor);
 }
@@ -515,23 +514,24 @@ LogicalResult IfDefOp::verifySymbolUses(SymbolTableCollection &symbolTable) {
 RegionKind IfDefOp::getRegionKind(unsigned) { return RegionKind::Graph; }
 
 void IfDefProceduralOp::build(OpBuilder &builder, OperationState &state,
-                              StringRef cond, std::function<void()> thenCtor,
-                              std::function<void()> elseCtor) {
+                              StringRef cond,
+                              const std::function<void()> &thenCtor,
+                              const std::function<void()> &elseCtor) {
   build(builder, state, MacroIdentAttr::get(builder.getContext(), cond),
-        std::move(thenCtor), std::move(elseCtor));
+        thenCtor, elseCtor);
 }
 
 void IfDefProceduralOp::build(OpBuilder &builder, OperationState &state,
-                              StringAttr cond, std::function<void()> thenCtor,
-                              std::function<void()> elseCtor) {
-  build(builder, state, cond.getValue(), std::move(thenCtor),
-        std::move(elseCtor));
+                              StringAttr cond,
+                              const std::function<void()> &thenCtor,
+                              const std::function<void()> &elseCtor) {
+  build(builder, state, cond.getValue(), thenCtor, elseCtor);
 }
 
 void IfDefProceduralOp::build(OpBuilder &builder, OperationState &state,
                               MacroIdentAttr cond,
-                              std::function<void()> thenCtor,
-                              std::function<void()> elseCtor) {
+                              const std::function<void()> &thenCtor,
+                              const std::function<void()> &elseCtor) {
   state.getOrAddProperties<Properties>().cond = cond;
   buildThenElse(builder, state, thenCtor, elseCtor);
 }
@@ -542,8 +542,8 @@ IfDefProceduralOp::verifySymbolUses(SymbolTableCollection &symbolTable) {
 }
 
 void IfOp::build(OpBuilder &builder, OperationState &state, Value cond,
-                 std::function<void()> thenCtor,
-                 std::function<void()> elseCtor) {
+                 const std::function<void()> &thenCtor,
+                 const std::function<void()> &elseCtor) {
   state.addOperands(cond);
   buildThenElse(builder, state, thenCtor, elseCtor);
 }
@@ -651,7 +651,7 @@ std::unique_ptr<CasePattern> CasePattern::fromAttr(Attribute attr) {
 void CaseOp::build(
     OpBuilder &builder, OperationState &state, CaseStmtType caseStyle,
     Value cond, size_t numCases,
-    std::function<std::unique_ptr<CasePattern>(size_t)> caseCtor) {
+    const std::function<std::unique_ptr<CasePattern>(size_t)> &caseCtor) {
   state.addOperands(cond);
   auto &props = state.getOrAddProperties<Properties>();
   props.caseStyle = CaseStmtTypeAttr::get(builder.getContext(), caseStyle);

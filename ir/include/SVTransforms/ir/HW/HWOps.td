@@ -59,8 +59,16 @@ def HWModuleOp : HWOp<"module", [
     has type `!hw.inout<T>`) and which ends in an `hw.output` returning one
     value per output port. Inner symbols of the operations inside are unique.
 
+    An input or inout port is written with its block argument and named after
+    it; when the port name is no valid SSA name, it follows the argument as a
+    string (`in %x "odd name" : i8`). Output port names are identifiers or
+    strings. A port may carry an attribute dictionary and a location (printed
+    only with debug information). Parameters follow the name in `<...>`; an
+    optional "comment" stands in the attribute dictionary.
+
     ```mlir
-    hw.module @Top<W: i32 = 8>(in %a : i8, out y : i8, inout %io : i4) {
+    hw.module @Top<W: i32 = 8>(in %a : i8, in %b : i1 {hw.note = "x"},
+                               out y : i8, inout %io : i4) {
       hw.output %a : i8
     }
     ```
@@ -169,8 +177,8 @@ def HWModuleGeneratedOp : HWModuleDeclOp<"module.generated",
 def HWGeneratorSchemaOp : HWOp<"generator.schema", [Symbol]> {
   let summary = "the description of a generator";
   let description = [{
-    Names a generator kind: its descriptor and the attributes every
-    generated module of this kind must provide.
+    Names a generator kind: its descriptor (handed to the generator program)
+    and the attributes every generated module of this kind must provide.
 
     ```mlir
     hw.generator.schema @Fifo, "fifo_gen", ["WIDTH", "KIND"]
@@ -191,14 +199,16 @@ def InstanceOp : HWOp<"instance", [
     InstanceOpInterface]> {
   let summary = "an instance of a module";
   let description = [{
-    Instantiates the module `moduleName`. Operands connect the input and inout
-    ports in block-argument order (`!hw.inout<T>` for an inout port), results
-    are the output ports; `argNames` and `resultNames` repeat the port names.
-    "inner_sym" names the instance in its module; `doNotPrint` keeps it out of
-    printed hierarchies.
+    Instantiates the module `moduleName`, which may be any module kind.
+    Operands connect the input and inout ports in block-argument order
+    (`!hw.inout<T>` for an inout port), results are the output ports;
+    `argNames` and `resultNames` repeat the port names, and the verifier checks
+    names and types against the module. Parameters set values of the module's
+    declared parameters. "inner_sym" names the instance in its module;
+    `doNotPrint` keeps it out of printed hierarchies.
 
     ```mlir
-    %r = hw.instance "u0" sym @u0 @Sub<W: i32 = 4>(a: %x : i8) -> (y: i8)
+    %r = hw.instance "u0" sym @u0 @Sub<W: i32 = 4>(a: %x : i8, io: %w : !hw.inout<i4>) -> (y: i8)
     ```
   }];
   let arguments = (ins StrAttr:$instanceName,
@@ -245,6 +255,14 @@ def InstanceOp : HWOp<"instance", [
 
 def OutputOp : HWOp<"output", [Terminator, HasParent<"HWModuleOp">, Pure]> {
   let summary = "the terminator of a module body: its output values";
+  let description = [{
+    Ends the body of an `hw.module`: one value per output port, in port order,
+    each of the port's type.
+
+    ```mlir
+    hw.output %a, %b : i8, i1
+    ```
+  }];
   let arguments = (ins Variadic<AnyType>:$outputs);
   let builders = [
     OpBuilder<(ins), [{ build($_builder, $_state, mlir::ValueRange()); }]>
@@ -260,9 +278,14 @@ def OutputOp : HWOp<"output", [Terminator, HasParent<"HWModuleOp">, Pure]> {
 def ConstantOp : HWOp<"constant", [Pure, HWExpression, ConstantLike]> {
   let summary = "an integer constant";
   let description = [{
+    An integer of any width, `i0` included, that folds to its value. An `i1`
+    constant is written `true` or `false` without its type; other values are
+    written as signed decimals.
+
     ```mlir
     %c = hw.constant 5 : i8
-    %t = hw.constant true      // i1 constants print as true and false
+    %m = hw.constant -1 : i8
+    %t = hw.constant true
     ```
   }];
   let arguments = (ins APIntAttr:$value);
@@ -297,6 +320,14 @@ def AggregateConstantOp : HWOp<"aggregate_constant", [Pure, HWExpression, Consta
 
 def ParamValueOp : HWOp<"param.value", [Pure, HWExpression]> {
   let summary = "the value of a parameter of the enclosing module";
+  let description = [{
+    The value of the parameter `parameter` of the enclosing `hw.module`; the
+    result has the parameter's declared type.
+
+    ```mlir
+    %w = hw.param.value "W" : i32
+    ```
+  }];
   let arguments = (ins StrAttr:$parameter);
   let results = (outs AnyType:$result);
   let assemblyFormat = "$parameter attr-dict `:` qualified(type($result))";
@@ -308,6 +339,15 @@ def ParamValueOp : HWOp<"param.value", [Pure, HWExpression]> {
 //===----------------------------------------------------------------------===//
 
 def ArrayCreateOp : HWOp<"array_create", [Pure, HWExpression, SameTypeOperands]> {
+  let description = [{
+    An array of N elements from N operands of one type, which the type after
+    `:` gives; the first operand becomes the highest element (index N - 1) and
+    the last operand element 0.
+
+    ```mlir
+    %v = hw.array_create %x, %y, %z : i8   // !hw.array<3xi8>, %z is element 0
+    ```
+  }];
   let summary = "an array of values; the first operand is the highest element";
   let arguments = (ins Variadic<HWValueType>:$inputs);
   let results = (outs ArrayType:$result);
@@ -320,6 +360,15 @@ def ArrayCreateOp : HWOp<"array_create", [Pure, HWExpression, SameTypeOperands]>
 }
 
 def ArrayConcatOp : HWOp<"array_concat", [Pure, HWExpression]> {
+  let description = [{
+    Joins arrays of one element type into one array of all their elements; the
+    first operand holds the highest elements, the last the lowest. The result
+    type follows from the operand types.
+
+    ```mlir
+    %w = hw.array_concat %p, %q : !hw.array<2xi8>, !hw.array<3xi8>  // !hw.array<5xi8>
+    ```
+  }];
   let summary = "the concatenation of arrays; the last holds the lowest elements";
   let arguments = (ins Variadic<HWArrayLike>:$inputs);
   let results = (outs ArrayType:$result);
@@ -334,7 +383,13 @@ def ArrayGetOp : HWOp<"array_get", [Pure, HWExpression,
     DeclareOpInterfaceMethods<InferTypeOpInterface>]> {
   let summary = "an element of an array";
   let description = [{
-    The index is an integer of ceil(log2 N) bits (i0 for one element).
+    Element `index` of the array, element 0 being the lowest. The index is an
+    integer of exactly ceil(log2 N) bits (`i0` for one element); the array may
+    be behind type aliases.
+
+    ```mlir
+    %e = hw.array_get %v[%i] : !hw.array<3xi8>, i2
+    ```
   }];
   let arguments = (ins HWArrayLike:$input, AnySignlessInteger:$index);
   let results = (outs HWValueType:$result);
@@ -346,6 +401,14 @@ def ArrayGetOp : HWOp<"array_get", [Pure, HWExpression,
 
 def ArraySliceOp : HWOp<"array_slice", [Pure, HWExpression]> {
   let summary = "consecutive elements of an array, from a low index up";
+  let description = [{
+    The M elements from `lowIndex` up of an array of N elements, as an array of
+    the same element type (M <= N). The index is ceil(log2 N) bits wide.
+
+    ```mlir
+    %s = hw.array_slice %v[%lo] : (!hw.array<4xi8>) -> !hw.array<2xi8>
+    ```
+  }];
   let arguments = (ins HWArrayLike:$input, AnySignlessInteger:$lowIndex);
   let results = (outs HWArrayLike:$result);
   let assemblyFormat = [{
@@ -361,6 +424,13 @@ def ArraySliceOp : HWOp<"array_slice", [Pure, HWExpression]> {
 
 def StructCreateOp : HWOp<"struct_create", [Pure, HWExpression]> {
   let summary = "a struct of field values, in declaration order";
+  let description = [{
+    One operand per field, in declaration order, each of the field's type.
+
+    ```mlir
+    %t = hw.struct_create (%x, %b) : !hw.struct<a: i8, b: i1>
+    ```
+  }];
   let arguments = (ins Variadic<HWValueType>:$input);
   let results = (outs HWStructLike:$result);
   let assemblyFormat = [{
@@ -372,6 +442,14 @@ def StructCreateOp : HWOp<"struct_create", [Pure, HWExpression]> {
 
 def StructExtractOp : HWOp<"struct_extract", [Pure, HWExpression]> {
   let summary = "a field of a struct";
+  let description = [{
+    The value of one field. The field is written by name and stored as its
+    index into the struct type's fields (`fieldIndex`).
+
+    ```mlir
+    %f = hw.struct_extract %t["a"] : !hw.struct<a: i8, b: i1>
+    ```
+  }];
   let arguments = (ins HWStructLike:$input, I32Attr:$fieldIndex);
   let results = (outs HWValueType:$result);
   let hasCustomAssemblyFormat = 1;
@@ -389,6 +467,14 @@ def StructExtractOp : HWOp<"struct_extract", [Pure, HWExpression]> {
 
 def StructInjectOp : HWOp<"struct_inject", [Pure, HWExpression]> {
   let summary = "a struct with one field replaced";
+  let description = [{
+    A copy of the input struct with one field, written by name and stored as
+    its index (`fieldIndex`), replaced by `newValue` of the field's type.
+
+    ```mlir
+    %u = hw.struct_inject %t["a"], %x : !hw.struct<a: i8, b: i1>
+    ```
+  }];
   let arguments = (ins HWStructLike:$input, I32Attr:$fieldIndex,
                        HWValueType:$newValue);
   let results = (outs HWStructLike:$result);
