@@ -4,7 +4,8 @@
 #   install       installs the build tree SVT_BINARY_DIR into SVT_PREFIX
 #   package       builds the host against that package with find_package
 #   pkg-config    compiles the host with the flags of its svtransforms.pc
-#   subdirectory  builds the host with SVT_SOURCE_DIR added by add_subdirectory
+#   subdirectory  builds the host with SVT_SOURCE_DIR added by add_subdirectory,
+#                 and a probe that runs the passes with LLVM's statistics on
 # Each host then runs on examples/design.mlir, once with the pipeline it
 # builds from the creation functions and once with a textual pipeline, and
 # FileCheck checks both outputs against host-output.check.
@@ -89,9 +90,17 @@ elseif(MODE STREQUAL "pkg-config")
       -o ${build}/svt-host)
   check_host(${build}/svt-host)
 elseif(MODE STREQUAL "subdirectory")
-  run(${configure} -DSVTRANSFORMS_SOURCE_DIR=${SVT_SOURCE_DIR})
-  run(${CMAKE_COMMAND} --build ${build} --target svt-host)
-  check_host(${build}/svt-host)
+  # test/Host/subdirectory/ adds examples/host/ and a statistics probe.
+  set(configure ${CMAKE_COMMAND} -G ${SVT_GENERATOR}
+      -S ${SVT_SOURCE_DIR}/test/Host/subdirectory -B ${build}
+      -DCMAKE_CXX_COMPILER=${SVT_CXX_COMPILER}
+      "-DCMAKE_CXX_FLAGS=${SVT_CXX_FLAGS}"
+      -DSVTRANSFORMS_SOURCE_DIR=${SVT_SOURCE_DIR})
+  run(${configure})
+  run(${CMAKE_COMMAND} --build ${build} --target svt-host statistics-probe)
+  check_host(${build}/host/svt-host)
+  run(${build}/statistics-probe ${SVT_SOURCE_DIR}/examples/design.mlir
+      OUTPUT_VARIABLE probe)
 else()
   message(FATAL_ERROR "unknown MODE '${MODE}'")
 endif()
