@@ -77,6 +77,21 @@ function(svt_target_defaults target)
   add_dependencies(${target} svt-headers)
 endfunction()
 
+# Makes the sources of `target`, which define passes with statistics, lay
+# out llvm::Statistic as the LLVM they run with was built, whatever their own
+# NDEBUG (lib/passes/StatisticsLayout.h says why).
+function(svt_match_llvm_statistics target)
+  if(LLVM_ENABLE_ASSERTIONS OR LLVM_BUILD_TYPE STREQUAL "Debug")
+    set(llvm_statistics 1)
+  else()
+    set(llvm_statistics 0)
+  endif()
+  target_compile_definitions(${target} PRIVATE
+    SVT_LLVM_STATISTICS=${llvm_statistics})
+  target_compile_options(${target} PRIVATE
+    "SHELL:-include ${PROJECT_SOURCE_DIR}/lib/passes/StatisticsLayout.h")
+endfunction()
+
 # Makes the shared library `target` a versioned, installed part of the
 # package, imported by hosts as SVTransforms::<export_name>.
 function(svt_export_library target export_name)

@@ -1,15 +1,16 @@
 //===- StatisticsLayout.h - llvm::Statistic as LLVM was built ---*- C++ -*-===//
 //
-// The build includes this header ahead of everything else in the pass
-// sources. llvm/ADT/Statistic.h chooses the layout of llvm::Statistic from
-// the NDEBUG of the code including it, while mlir::Pass::Statistic is
-// constructed inside libMLIR with the layout of LLVM's own build. A pass
-// compiled with the other layout, such as a Debug build against LLVM built
-// without assertions as distributions ship it, gives libMLIR statistics it
-// leaves half constructed, and a host that turns on LLVM's statistics then
-// crashes. Here the first inclusion of Statistic.h sees the NDEBUG that LLVM
-// was built with (SVT_LLVM_STATISTICS: LLVM counts statistics), whatever
-// NDEBUG the passes are built with; their own assertions are not affected.
+// The build includes this header ahead of everything else in the sources
+// of passes with statistics. llvm/ADT/Statistic.h chooses the layout of
+// llvm::Statistic from the NDEBUG of the code including it, while
+// mlir::Pass::Statistic is constructed inside libMLIR with the layout of
+// LLVM's own build. A pass compiled with the other layout, such as a Debug
+// build against LLVM built without assertions as distributions ship it,
+// gives libMLIR statistics it leaves half constructed, and a host that turns
+// on LLVM's statistics then crashes. Here the first inclusion of Statistic.h
+// sees the NDEBUG that LLVM was built with (SVT_LLVM_STATISTICS: LLVM counts
+// statistics), whatever NDEBUG the passes are built with; their own
+// assertions are not affected.
 //
 //===----------------------------------------------------------------------===//
 
