@@ -793,7 +793,11 @@ static std::pair<StringRef, bool> getICmpSpelling(comb::ICmpPredicate pred) {
 }
 
 void Printer::printICmp(comb::ICmpOp op) {
-  auto [spelling, isSigned] = getICmpSpelling(op.getPredicate());
+  // Not a structured binding: the lambda below captures it, which C++17
+  // does not allow for bindings.
+  StringRef spelling;
+  bool isSigned;
+  std::tie(spelling, isSigned) = getICmpSpelling(op.getPredicate());
   Prec prec = getPrecedence(op);
   auto printOperand = [&](Value operand) {
     if (!isSigned) {
