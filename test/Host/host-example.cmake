@@ -1,7 +1,8 @@
 # Builds examples/host/ as a host project would and checks what it prints.
 #   cmake -DMODE=<mode> -DSVT_...=... -P host-example.cmake
 # MODE is one of
-#   install       installs the build tree SVT_BINARY_DIR into SVT_PREFIX
+#   install       installs the build tree SVT_BINARY_DIR, and moves it to
+#                 SVT_PREFIX
 #   package       builds the host against that package with find_package
 #   pkg-config    compiles the host with the flags of its svtransforms.pc
 #   subdirectory  builds the host with SVT_SOURCE_DIR added by add_subdirectory,
@@ -42,8 +43,12 @@ set(configure ${CMAKE_COMMAND} -G ${SVT_GENERATOR} -S ${example} -B ${build}
     "-DCMAKE_CXX_FLAGS=${SVT_CXX_FLAGS}")
 
 if(MODE STREQUAL "install")
-  file(REMOVE_RECURSE ${SVT_PREFIX})
-  run(${CMAKE_COMMAND} --install ${SVT_BINARY_DIR} --prefix ${SVT_PREFIX})
+  # Installed elsewhere and then moved: nothing in the tree may depend on
+  # the prefix it was installed to.
+  file(REMOVE_RECURSE ${SVT_PREFIX} ${SVT_PREFIX}-staging)
+  run(${CMAKE_COMMAND} --install ${SVT_BINARY_DIR}
+      --prefix ${SVT_PREFIX}-staging)
+  file(RENAME ${SVT_PREFIX}-staging ${SVT_PREFIX})
   # The installed tools find the installed libraries; svt-opt names the
   # version.
   if(EXISTS ${SVT_PREFIX}/bin/svt-translate)
