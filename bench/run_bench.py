@@ -206,7 +206,11 @@ def main():
                         "threads,plot",
                         help="comma-separated sections to run: main (the "
                         "table above the targets), reference, shapes, "
-                        "threads, plot")
+                        "threads, plot, and allocator (needs "
+                        "--compare-svt-opt)")
+    parser.add_argument("--compare-svt-opt",
+                        help="svt-opt built another way (for example with "
+                        "-DSVT_USE_JEMALLOC=OFF) for the allocator section")
     parser.add_argument("--thread-rounds", type=int, default=3,
                         help="rounds of serial and threaded runs per row of "
                         "the thread sweep")
@@ -361,6 +365,10 @@ def main():
     if "threads" in wanted:
         sections.threads(bench, selected, (designs["10N"][0], "10N"), emit,
                          cores, args.thread_rounds)
+    if "allocator" in wanted and args.compare_svt_opt:
+        sections.allocator(bench, PASSES, (designs["10N"][0], "10N"),
+                           args.compare_svt_opt, emit, cores,
+                           args.thread_rounds)
     if "plot" in wanted:
         out_dir = (os.path.dirname(os.path.abspath(args.out))
                    if args.out != "-" else workdir)
