@@ -585,8 +585,44 @@ template <typename OpTy> static bool tryLoweringClockedAssertLike(OpTy &op) {
   return true;
 }
 
+/// Moves a concurrent assertion into an `always` block on its clock as the
+/// property statement `PropertyOpTy` without a clock, which checks the same
+/// property at the same edges. Returns true when `op` has been replaced.
+template <typename PropertyOpTy, typename OpTy>
+static bool lowerConcurrentAssertLike(OpTy &op) {
+  OpBuilder builder(op);
+  Location loc = op.getLoc();
+  Value property = op.getProperty();
+  StringAttr label = op.getLabelAttr();
+  sv::AlwaysOp::create(
+      builder, loc, ArrayRef<sv::EventControl>{op.getEvent()},
+      ArrayRef<Value>{op.getClock()},
+      [&] { PropertyOpTy::create(builder, loc, property, Value(), label); });
+  return true;
+}
+
 bool HWLegalizeModulesPass::tryLoweringClockedAssertion(Operation &op) {
+  // A concurrent assertion always carries its clock.
+  auto concurrentInProcedure = [&]() {
+    if (!sv::isInProceduralRegion(&op))
+      return false;
+    op.emitError("cannot lower a clocked assertion inside a procedural region");
+    signalPassFailure();
+    return true;
+  };
   return TypeSwitch<Operation *, bool>(&op)
+      .Case<sv::AssertConcurrentOp>([&](auto assertOp) {
+        return !concurrentInProcedure() &&
+               lowerConcurrentAssertLike<sv::AssertPropertyOp>(assertOp);
+      })
+      .Case<sv::AssumeConcurrentOp>([&](auto assertOp) {
+        return !concurrentInProcedure() &&
+               lowerConcurrentAssertLike<sv::AssumePropertyOp>(assertOp);
+      })
+      .Case<sv::CoverConcurrentOp>([&](auto assertOp) {
+        return !concurrentInProcedure() &&
+               lowerConcurrentAssertLike<sv::CoverPropertyOp>(assertOp);
+      })
       .Case<sv::AssertPropertyOp, sv::AssumePropertyOp, sv::CoverPropertyOp>(
           [&](auto assertOp) {
             // An always block cannot stand among procedural statements, so a

@@ -518,8 +518,17 @@ void HWModuleOp::print(OpAsmPrinter &printer) {
                       /*printBlockTerminators=*/true);
 }
 
+/// Symbol names are printed as `@name`, and nothing printed for an empty
+/// name parses back.
+static LogicalResult verifySymbolName(Operation *op) {
+  auto name = op->getAttrOfType<StringAttr>(SymbolTable::getSymbolAttrName());
+  if (name && name.getValue().empty())
+    return op->emitOpError("needs a non-empty symbol name");
+  return success();
+}
+
 LogicalResult HWModuleOp::verify() {
-  if (failed(verifyPortAttrs(*this)))
+  if (failed(verifySymbolName(*this)) || failed(verifyPortAttrs(*this)))
     return failure();
   Block *body = getBodyBlock();
   // Every module, and its terminator, is verified after every pass: the
@@ -545,7 +554,10 @@ LogicalResult HWModuleOp::verify() {
 LogicalResult HWModuleOp::verifyRegions() {
   llvm::DenseMap<StringAttr, Operation *> defined;
   return InnerSymbolTable::walkSymbols(
-      *this, [&](StringAttr name, const InnerSymTarget &target) {
+      *this,
+      [&](StringAttr name, const InnerSymTarget &target) -> LogicalResult {
+        if (name.getValue().empty())
+          return target.op->emitOpError("needs a non-empty inner symbol name");
         auto [it, inserted] = defined.try_emplace(name, target.op);
         if (inserted)
           return success();
@@ -605,7 +617,11 @@ void HWModuleExternOp::build(OpBuilder &builder, OperationState &state,
 
 ModulePortInfo HWModuleExternOp::getPortList() { return buildPortList(*this); }
 
-LogicalResult HWModuleExternOp::verify() { return verifyPortAttrs(*this); }
+LogicalResult HWModuleExternOp::verify() {
+  if (failed(verifySymbolName(*this)))
+    return failure();
+  return verifyPortAttrs(*this);
+}
 
 void HWModuleExternOp::modifyPorts(
     ArrayRef<std::pair<unsigned, PortInfo>> insertInputs,
@@ -631,7 +647,11 @@ ModulePortInfo HWModuleGeneratedOp::getPortList() {
   return buildPortList(*this);
 }
 
-LogicalResult HWModuleGeneratedOp::verify() { return verifyPortAttrs(*this); }
+LogicalResult HWModuleGeneratedOp::verify() {
+  if (failed(verifySymbolName(*this)))
+    return failure();
+  return verifyPortAttrs(*this);
+}
 
 Operation *HWModuleGeneratedOp::getGeneratorKindOp() {
   return SymbolTable::lookupNearestSymbolFrom(getOperation(),
@@ -643,6 +663,8 @@ StringAttr HWModuleGeneratedOp::getVerilogModuleNameAttr() {
     return name;
   return getSymNameAttr();
 }
+
+LogicalResult HWGeneratorSchemaOp::verify() { return verifySymbolName(*this); }
 
 //===----------------------------------------------------------------------===//
 // InstanceOp
@@ -765,6 +787,9 @@ static void printInstanceResults(OpAsmPrinter &printer, Operation *,
 }
 
 LogicalResult InstanceOp::verify() {
+  // Instances are statements of a module body; nothing else holds them.
+  if (!(*this)->getParentOfType<HWModuleOp>())
+    return emitOpError("must be inside a module body");
   if (getArgNames().size() != getInputs().size())
     return emitOpError("has ") << getInputs().size() << " operands but "
                                << getArgNames().size() << " argument names";

@@ -9,6 +9,7 @@
 //===----------------------------------------------------------------------===//
 
 #include "SVTransforms/ir/SV/SVOps.h"
+#include "SVTransforms/ir/HW/HWOps.h"
 #include "SVTransforms/ir/HW/HWTypes.h"
 
 #include "mlir/IR/Builders.h"
@@ -41,10 +42,18 @@ LogicalResult sv::detail::verifyInProceduralRegion(Operation *op) {
   return op->emitOpError("must be inside a procedural region");
 }
 
-LogicalResult sv::detail::verifyInNonProceduralRegion(Operation *op) {
-  if (!isInProceduralRegion(op))
+/// Declarations, blocks and statements describe a module; outside a module
+/// body they have no meaning, and the passes do not expect them there.
+static LogicalResult verifyInModuleBody(Operation *op) {
+  if (op->getParentOfType<hw::HWModuleOp>())
     return success();
-  return op->emitOpError("must not be inside a procedural region");
+  return op->emitOpError("must be inside a module body");
+}
+
+LogicalResult sv::detail::verifyInNonProceduralRegion(Operation *op) {
+  if (isInProceduralRegion(op))
+    return op->emitOpError("must not be inside a procedural region");
+  return verifyInModuleBody(op);
 }
 
 //===----------------------------------------------------------------------===//

@@ -184,6 +184,7 @@ def HWGeneratorSchemaOp : HWOp<"generator.schema", [Symbol]> {
   let arguments = (ins SymbolNameAttr:$sym_name, StrAttr:$descriptor,
                        StrArrayAttr:$requiredAttrs);
   let assemblyFormat = "$sym_name `,` $descriptor `,` $requiredAttrs attr-dict";
+  let hasVerifier = 1;
 }
 
 //===----------------------------------------------------------------------===//
