@@ -78,7 +78,7 @@
 // CHECK-NEXT:   `ifndef SYNTHESIS
 // CHECK-NEXT:     check: assert property (@(posedge clk) rst);
 // CHECK-NEXT:     cover property (@(negedge clk) clk && rst);
-// CHECK-NEXT:     always_comb begin : module_level
+// CHECK-NEXT:     always @* begin : module_level
 // CHECK-NEXT:       assume (rst);
 // CHECK-NEXT:     end
 // CHECK-NEXT:   `endif // SYNTHESIS

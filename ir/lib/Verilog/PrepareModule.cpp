@@ -59,7 +59,8 @@ private:
   /// Whether `value`'s text reaches only statements of `block` that stand
   /// at statement index `index`.
   bool printedOnlyAt(Value value, Block *block, unsigned index);
-  /// The number of statements before `op` in its block.
+  /// The number of statements before `op` in its block that may change
+  /// storage read later in the block.
   unsigned getStatementIndex(Operation *op);
 
   /// Records `name` (made legal and unique) for `value`.
@@ -105,22 +106,43 @@ static bool isEventUse(OpOperand &use) {
       .Default([](Operation *) { return false; });
 }
 
+/// True when `index` is a constant (or has no bits).
+static bool isConstantIndex(Value index) {
+  return isZeroWidth(index.getType()) || index.getDefiningOp<hw::ConstantOp>();
+}
+
+/// True when `get` has a constant index past the array's last element; it is
+/// printed as an unknown value.
+static bool isIndexPastEnd(hw::ArrayGetOp get) {
+  auto constant = get.getIndex().getDefiningOp<hw::ConstantOp>();
+  uint64_t count =
+      hw::type_cast<hw::ArrayType>(get.getInput().getType()).getNumElements();
+  return constant && constant.getValue().uge(count);
+}
+
 /// True when `value` designates storage that may be selected from: a port,
-/// register or wire, or an element or field of one.
+/// register or wire, or an element (at a constant index) or field of one.
 static bool isSelectableStorage(Value value) {
   Operation *def = value.getDefiningOp();
   if (!def || isa<sv::RegOp, sv::WireOp>(def))
     return true;
-  if (isa<sv::ArrayIndexInOutOp, sv::StructFieldInOutOp>(def))
+  if (auto index = dyn_cast<sv::ArrayIndexInOutOp>(def))
+    return isConstantIndex(index.getIndex()) &&
+           isSelectableStorage(index.getInput());
+  if (isa<sv::StructFieldInOutOp>(def))
     return isSelectableStorage(def->getOperand(0));
   return false;
 }
 
-/// True when `def`, printed inline, may be selected from.
+/// True when `def`, printed inline, may be selected from. A selection after
+/// an element chosen by a variable index is left to a name: several tools
+/// read only constant indices in front of a selection.
 static bool isSelectableInline(Operation *def) {
   if (auto read = dyn_cast<sv::ReadInOutOp>(def))
     return isSelectableStorage(read.getInput());
-  return isa<hw::ArrayGetOp, hw::StructExtractOp>(def);
+  if (auto get = dyn_cast<hw::ArrayGetOp>(def))
+    return isConstantIndex(get.getIndex()) && !isIndexPastEnd(get);
+  return isa<hw::StructExtractOp>(def);
 }
 
 /// True when `def`, printed inline, is the name of a signal.
@@ -157,11 +179,9 @@ static bool isPrintableInModule(Operation *op) {
              sv::MacroDeclOp>(op);
 }
 
-/// True for the assertions that carry a clock of their own.
+/// True for the property assertions that carry a clock of their own. The
+/// concurrent assertions are clocked by nature and are not counted.
 static bool isClockedAssertion(Operation *op) {
-  if (isa<sv::AssertConcurrentOp, sv::AssumeConcurrentOp,
-          sv::CoverConcurrentOp>(op))
-    return true;
   return TypeSwitch<Operation *, bool>(op)
       .Case<sv::AssertPropertyOp, sv::AssumePropertyOp, sv::CoverPropertyOp>(
           [](auto op) { return static_cast<bool>(op.getClock()); })
@@ -271,9 +291,9 @@ LogicalResult ModulePreparer::checkAndNameDeclaration(Operation *op) {
   if (auto instance = dyn_cast<hw::InstanceOp>(op))
     return nameInstance(instance);
   if (auto label = op->getAttrOfType<StringAttr>("label"))
-    if (isClockedAssertion(op) ||
-        isa<sv::AssertPropertyOp, sv::AssumePropertyOp, sv::CoverPropertyOp>(
-            op))
+    if (isa<sv::AssertPropertyOp, sv::AssumePropertyOp, sv::CoverPropertyOp,
+            sv::AssertConcurrentOp, sv::AssumeConcurrentOp,
+            sv::CoverConcurrentOp>(op))
       state.opNames[op] = newName(label.getValue());
   return success();
 }
@@ -328,10 +348,11 @@ unsigned ModulePreparer::getStatementIndex(Operation *op) {
   auto it = statementIndices.find(op);
   if (it != statementIndices.end())
     return it->second;
+  // Non-blocking assignments change nothing that the block reads later.
   unsigned index = 0;
   for (Operation &member : *op->getBlock()) {
     statementIndices[&member] = index;
-    if (!sv::isExpression(&member))
+    if (!sv::isExpression(&member) && !isa<sv::PAssignOp>(member))
       ++index;
   }
   return statementIndices.lookup(op);

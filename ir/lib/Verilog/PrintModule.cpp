@@ -119,6 +119,8 @@ private:
   void printStructInject(hw::StructInjectOp op);
   void printLValue(Value value);
   void printIndex(Value index);
+  void printArraySlice(hw::ArraySliceOp op);
+  void printArrayGet(hw::ArrayGetOp op);
   void printConstantX(Type type);
 
   /// The name `value` is printed by, or empty.
@@ -335,11 +337,19 @@ static bool endsInOpenIf(Operation *op) {
   return endsInOpenIf(&ifOp.getElseBlock()->back());
 }
 
+/// True for a cover printed as an immediate one, which Icarus Verilog reads
+/// only inside begin/end.
+static bool isImmediateCover(Operation *op) {
+  auto cover = dyn_cast<sv::CoverPropertyOp>(op);
+  return cover && !cover.getClock();
+}
+
 void Printer::printBody(Block *block, bool forceBeginEnd) {
   SmallVector<Operation *> ops = getPrintedOps(block);
   bool single = ops.size() == 1 && !forceBeginEnd &&
                 !isa<sv::IfDefProceduralOp, sv::VerbatimOp>(ops.front()) &&
-                !sv::hasSVAttributes(ops.front());
+                !sv::hasSVAttributes(ops.front()) &&
+                !isImmediateCover(ops.front());
   ++level;
   if (single) {
     os << "\n";
@@ -555,14 +565,14 @@ void Printer::printPropertyAssertion(Operation *op, StringRef keyword,
                                      Value property) {
   // A clocked assertion is a concurrent one. Without a clock the property is
   // checked where it stands: an immediate assertion in procedural code, and
-  // in an always_comb block elsewhere. A label names a concurrent assertion,
+  // in an `always @*` block elsewhere. A label names a concurrent assertion,
   // else the block around the immediate one.
   bool clocked = event && clock;
   bool procedural = sv::isInProceduralRegion(op);
   StringRef label = lookupName(op);
   indent();
   if (!clocked && !procedural)
-    os << "always_comb ";
+    os << "always @* ";
   bool namedBlock = !clocked && !label.empty();
   if (namedBlock) {
     os << "begin : " << label << "\n";
@@ -903,6 +913,40 @@ void Printer::printStructInject(hw::StructInjectOp op) {
   os << "}";
 }
 
+void Printer::printArrayGet(hw::ArrayGetOp op) {
+  // A constant index past the last element reads an unknown value; some
+  // tools do not take such an index.
+  uint64_t count =
+      hw::type_cast<hw::ArrayType>(op.getInput().getType()).getNumElements();
+  if (auto constant = op.getIndex().getDefiningOp<hw::ConstantOp>())
+    if (constant.getValue().uge(count)) {
+      printConstantX(op.getType());
+      return;
+    }
+  printExpr(op.getInput(), Prec::Primary);
+  os << "[";
+  printIndex(op.getIndex());
+  os << "]";
+}
+
+void Printer::printArraySlice(hw::ArraySliceOp op) {
+  printExpr(op.getInput(), Prec::Primary);
+  uint64_t count = hw::type_cast<hw::ArrayType>(op.getType()).getNumElements();
+  // A constant low index gives a plain range, which more tools read.
+  std::optional<uint64_t> low;
+  if (isZeroWidth(op.getLowIndex().getType()))
+    low = 0;
+  else if (auto constant = op.getLowIndex().getDefiningOp<hw::ConstantOp>())
+    low = constant.getValue().getZExtValue();
+  if (low) {
+    os << "[" << (*low + count - 1) << ":" << *low << "]";
+    return;
+  }
+  os << "[";
+  printExpr(op.getLowIndex());
+  os << " +: " << count << "]";
+}
+
 void Printer::printIndex(Value index) {
   if (isZeroWidth(index.getType())) {
     os << "0";
@@ -932,8 +976,9 @@ void Printer::printInline(Operation *op, Prec context) {
       .Case<comb::XorOp>([&](auto op) {
         if (!op.isBinaryNot())
           return printOperatorList(op, " ^ ", prec);
+        // `~~x` does not parse everywhere; a unary operand is bracketed.
         os << "~";
-        printExpr(op.getOperand(0), Prec::Unary);
+        printExpr(op.getOperand(0), Prec::Primary);
       })
       .Case<comb::ICmpOp>([&](auto op) { printICmp(op); })
       .Case<comb::MuxOp>([&](auto op) {
@@ -950,20 +995,8 @@ void Printer::printInline(Operation *op, Prec context) {
           [&](auto op) { printConcatenation(op.getInputs()); })
       .Case<hw::ArrayConcatOp>(
           [&](auto op) { printConcatenation(op.getInputs()); })
-      .Case<hw::ArrayGetOp>([&](auto op) {
-        printExpr(op.getInput(), Prec::Primary);
-        os << "[";
-        printIndex(op.getIndex());
-        os << "]";
-      })
-      .Case<hw::ArraySliceOp>([&](auto op) {
-        printExpr(op.getInput(), Prec::Primary);
-        os << "[";
-        printIndex(op.getLowIndex());
-        os << " +: "
-           << hw::type_cast<hw::ArrayType>(op.getType()).getNumElements()
-           << "]";
-      })
+      .Case<hw::ArrayGetOp>([&](auto op) { printArrayGet(op); })
+      .Case<hw::ArraySliceOp>([&](auto op) { printArraySlice(op); })
       .Case<hw::StructCreateOp>(
           [&](auto op) { printConcatenation(op.getInput()); })
       .Case<hw::StructExtractOp>([&](auto op) {
