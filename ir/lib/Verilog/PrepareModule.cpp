@@ -195,9 +195,38 @@ static bool isPrintableType(Type type) {
   return isValueType(type);
 }
 
+/// The port, wire or register whose storage `dest` designates (or part of).
+static Value getStorageRoot(Value dest) {
+  while (Operation *def = dest.getDefiningOp()) {
+    if (!isa<sv::ArrayIndexInOutOp, sv::StructFieldInOutOp,
+             sv::IndexedPartSelectInOutOp>(def))
+      break;
+    dest = def->getOperand(0);
+  }
+  return dest;
+}
+
+/// Reports a procedural assignment to a net (a port or a wire), which
+/// Verilog allows only for variables.
+static LogicalResult checkProceduralAssign(Operation *op) {
+  if (!isa<sv::PAssignOp, sv::BPAssignOp>(op))
+    return success();
+  Value root = getStorageRoot(op->getOperand(0));
+  Operation *def = root.getDefiningOp();
+  if (def && !isa<sv::WireOp>(def))
+    return success();
+  return op->emitOpError("assigns ")
+         << (def ? "a wire" : "an inout port")
+         << " in procedural code, where only registers may be assigned";
+}
+
 LogicalResult ModulePreparer::checkOperation(Operation *op) {
   if (!isPrintableInModule(op))
     return op->emitOpError("cannot be emitted as Verilog");
+  if (isa<hw::InstanceOp>(op) && sv::isInProceduralRegion(op))
+    return op->emitOpError("cannot be emitted inside procedural code");
+  if (mlir::failed(checkProceduralAssign(op)))
+    return failure();
   for (Type type : op->getResultTypes()) {
     if (!isPrintableType(type))
       return op->emitOpError("yields a value of type ")

@@ -92,6 +92,9 @@ private:
   void printPropertyAssertion(Operation *op, StringRef keyword,
                               std::optional<sv::EventControl> event,
                               Value clock, Value enable, Value property);
+  void printAssertionBody(StringRef keyword,
+                          std::optional<sv::EventControl> event, Value clock,
+                          Value enable, Value property);
   void printInstance(hw::InstanceOp op);
   void printInstanceParameters(hw::InstanceOp op, const ModuleNames &target);
   void printVerbatim(sv::VerbatimOp op);
@@ -219,9 +222,11 @@ void Printer::printPorts(hw::HWModuleOp module) {
                         : port.isOutput() ? "output logic"
                                           : "inout  wire";
     TypeText text = getTypeText(port.type);
+    std::string unpacked = std::move(text.unpacked);
+    text.unpacked.clear();
     std::string declared = text.withName("", keyword);
     typeWidth = std::max(typeWidth, declared.size());
-    lines.emplace_back(std::move(declared), name.str() + text.unpacked);
+    lines.emplace_back(std::move(declared), name.str() + unpacked);
   }
   if (lines.empty()) {
     os << ";\n";
@@ -450,6 +455,14 @@ void Printer::printAssignment(Value dest, Value src, StringRef keyword,
 }
 
 void Printer::printEvent(sv::EventControl event, Value clock) {
+  // Both edges are spelled out: not every tool reads `edge`.
+  if (event == sv::EventControl::AtEdge) {
+    os << "posedge ";
+    printExpr(clock);
+    os << " or negedge ";
+    printExpr(clock);
+    return;
+  }
   os << sv::stringifyEventControl(event) << ' ';
   printExpr(clock);
 }
@@ -523,6 +536,11 @@ void Printer::printCasePattern(sv::CaseOp op, unsigned k) {
     os << "default";
     return;
   }
+  // A condition without bits matches every pattern; both print as one bit.
+  if (isZeroWidth(op.getCond().getType())) {
+    os << "1'b0";
+    return;
+  }
   if (auto value = dyn_cast<IntegerAttr>(pattern)) {
     APInt bits = value.getValue();
     os << bits.getBitWidth() << "'b";
@@ -546,7 +564,10 @@ void Printer::printCase(sv::CaseOp op) {
   else if (op.getCaseStyle() == sv::CaseStmtType::CaseZStmt)
     keyword = "casez";
   indent() << keyword << " (";
-  printExpr(op.getCond());
+  if (isZeroWidth(op.getCond().getType()))
+    os << "1'b0";
+  else
+    printExpr(op.getCond());
   os << ")\n";
   ++level;
   for (unsigned k = 0, e = op.getCaseRegions().size(); k != e; ++k) {
@@ -559,29 +580,11 @@ void Printer::printCase(sv::CaseOp op) {
   indent() << "endcase\n";
 }
 
-void Printer::printPropertyAssertion(Operation *op, StringRef keyword,
-                                     std::optional<sv::EventControl> event,
-                                     Value clock, Value enable,
-                                     Value property) {
-  // A clocked assertion is a concurrent one. Without a clock the property is
-  // checked where it stands: an immediate assertion in procedural code, and
-  // in an `always @*` block elsewhere. A label names a concurrent assertion,
-  // else the block around the immediate one.
-  bool clocked = event && clock;
-  bool procedural = sv::isInProceduralRegion(op);
-  StringRef label = lookupName(op);
-  indent();
-  if (!clocked && !procedural)
-    os << "always @* ";
-  bool namedBlock = !clocked && !label.empty();
-  if (namedBlock) {
-    os << "begin : " << label << "\n";
-    indent() << "  ";
-  } else if (!label.empty()) {
-    os << label << ": ";
-  }
-  os << keyword << (clocked ? " property (" : " (");
-  if (clocked) {
+void Printer::printAssertionBody(StringRef keyword,
+                                 std::optional<sv::EventControl> event,
+                                 Value clock, Value enable, Value property) {
+  os << keyword << (event ? " property (" : " (");
+  if (event) {
     os << "@(";
     printEvent(*event, clock);
     os << ") ";
@@ -598,6 +601,42 @@ void Printer::printPropertyAssertion(Operation *op, StringRef keyword,
                           ? tighter(cover ? Prec::LogicalAnd : Prec::LogicalOr)
                           : Prec::Lowest);
   os << ");\n";
+}
+
+void Printer::printPropertyAssertion(Operation *op, StringRef keyword,
+                                     std::optional<sv::EventControl> event,
+                                     Value clock, Value enable,
+                                     Value property) {
+  // A clocked assertion is a concurrent one. Without a clock the property is
+  // checked where it stands: an immediate assertion in procedural code, and
+  // in an `always @*` block elsewhere. A label names a concurrent assertion
+  // outside procedural code, else the block around the assertion, since not
+  // every tool reads labels of statements in procedural code.
+  if (!clock)
+    event.reset();
+  bool procedural = sv::isInProceduralRegion(op);
+  StringRef label = lookupName(op);
+  bool namedBlock = (procedural || !event) && !label.empty();
+  indent();
+  if (!event && !procedural)
+    os << "always @* ";
+  if (namedBlock) {
+    os << "begin : " << label << "\n";
+    indent() << "  ";
+  } else if (!label.empty()) {
+    os << label << ": ";
+  }
+  // Assertions on both edges are checked on each edge alone: the tools do
+  // not read `edge` (nor `or`) in an assertion's clock.
+  bool bothEdges = event == sv::EventControl::AtEdge;
+  if (bothEdges)
+    event = sv::EventControl::AtPosEdge;
+  printAssertionBody(keyword, event, clock, enable, property);
+  if (bothEdges) {
+    indent() << (namedBlock ? "  " : "");
+    printAssertionBody(keyword, sv::EventControl::AtNegEdge, clock, enable,
+                       property);
+  }
   if (namedBlock)
     indent() << "end\n";
 }
@@ -674,7 +713,10 @@ void Printer::printInstance(hw::InstanceOp op) {
 }
 
 void Printer::printSVAttributes(Operation *op) {
-  if (!sv::hasSVAttributes(op))
+  // Conditional compilation and verbatim text are no items an attribute can
+  // be attached to.
+  if (!sv::hasSVAttributes(op) ||
+      isa<sv::IfDefOp, sv::IfDefProceduralOp, sv::VerbatimOp>(op))
     return;
   auto attrs = op->getAttrOfType<ArrayAttr>(sv::getSVAttributesAttrName());
   indent() << "(* ";
@@ -856,8 +898,15 @@ void Printer::printConstant(const APInt &value) {
 }
 
 void Printer::printConstantX(Type type) {
+  type = hw::getCanonicalType(type);
+  if (auto array = dyn_cast<hw::UnpackedArrayType>(type)) {
+    os << "'{default: ";
+    printConstantX(array.getElementType());
+    os << "}";
+    return;
+  }
   int64_t width = hw::getBitWidth(type);
-  if (isa<IntegerType>(hw::getCanonicalType(type)))
+  if (isa<IntegerType>(type))
     os << width << "'bx";
   else
     os << "{" << width << "{1'bx}}";
@@ -1029,6 +1078,10 @@ void Printer::printLValue(Value value) {
       })
       .Case<sv::IndexedPartSelectInOutOp>([&](auto op) {
         printLValue(op.getInput());
+        // All of a value; a single bit has no range to select from.
+        if (hw::getBitWidth(cast<hw::InOutType>(op.getInput().getType())
+                                .getElementType()) == op.getWidth())
+          return;
         os << "[";
         printExpr(op.getBase());
         os << (op.getDecrement() ? " -: " : " +: ") << op.getWidth() << "]";
