@@ -59,8 +59,7 @@
 // CHECK-NEXT:       r <= ext_y;
 // CHECK-NEXT:   always_comb
 // CHECK-NEXT:     casez (sel)
-// CHECK-NEXT:       2'b00:
-// CHECK-NEXT:         r = a;
+// CHECK-NEXT:       2'b00: r = a;
 // CHECK-NEXT:       2'b1?:
 // CHECK-NEXT:         if (clk)
 // CHECK-NEXT:           r = a;

@@ -331,8 +331,17 @@ LogicalResult ModulePreparer::checkAndNameDeclaration(Operation *op) {
 // Names of values
 //===----------------------------------------------------------------------===//
 
+/// True when `use` is the array of an element chosen by a variable index:
+/// several tools read such an index only right after a name.
+static bool isVariableIndexUse(OpOperand &use) {
+  auto get = dyn_cast<hw::ArrayGetOp>(use.getOwner());
+  return get && use.getOperandNumber() == 0 && !isConstantIndex(get.getIndex());
+}
+
 bool ModulePreparer::useNeedsSignal(OpOperand &use, Operation *def) {
   if (isSelectUse(use) && !isSelectableInline(def))
+    return true;
+  if (isVariableIndexUse(use) && !isPlainSignal(def))
     return true;
   return isEventUse(use) && !design.options.eventControlExpressionsAllowed &&
          !isPlainSignal(def);

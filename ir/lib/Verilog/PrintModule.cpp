@@ -137,13 +137,21 @@ private:
   /// The Verilog name of the macro `cond` refers to.
   StringRef getMacroName(sv::MacroIdentAttr cond) const;
 
-  raw_ostream &indent() { return os.indent(2 * level); }
+  raw_ostream &indent() {
+    if (continueLine) {
+      continueLine = false;
+      return os << ' ';
+    }
+    return os.indent(2 * level);
+  }
 
   const DesignContext &design;
   const ModuleState *state;
   raw_ostream &os;
   /// The indentation level of the statements being printed.
   unsigned level = 0;
+  /// Set when the next statement goes on the current line, after a space.
+  bool continueLine = false;
 };
 
 } // namespace
@@ -574,6 +582,14 @@ void Printer::printCase(sv::CaseOp op) {
     indent();
     printCasePattern(op, k);
     os << ":";
+    // A lone assignment stands on the line of its pattern.
+    SmallVector<Operation *> ops = getPrintedOps(op.getCaseBlock(k));
+    if (ops.size() == 1 && isa<sv::PAssignOp, sv::BPAssignOp>(ops.front()) &&
+        !sv::hasSVAttributes(ops.front())) {
+      continueLine = true;
+      printStatement(ops.front());
+      continue;
+    }
     printBody(op.getCaseBlock(k));
   }
   --level;
@@ -794,6 +810,10 @@ Prec Printer::getPrecedence(Operation *op) {
 }
 
 void Printer::printExpr(Value value, Prec context) {
+  // A value without bits prints as nothing; only verbatim text and the
+  // operators that leave such operands out meet one.
+  if (isZeroWidth(value.getType()))
+    return;
   StringRef name = lookupName(value);
   if (!name.empty()) {
     os << name;
@@ -845,6 +865,17 @@ static std::pair<StringRef, bool> getICmpSpelling(comb::ICmpPredicate pred) {
 }
 
 void Printer::printICmp(comb::ICmpOp op) {
+  // Values without bits are all equal.
+  if (isZeroWidth(op.getLhs().getType())) {
+    auto predicate = op.getPredicate();
+    bool holds = predicate != comb::ICmpPredicate::ne &&
+                 predicate != comb::ICmpPredicate::slt &&
+                 predicate != comb::ICmpPredicate::sgt &&
+                 predicate != comb::ICmpPredicate::ult &&
+                 predicate != comb::ICmpPredicate::ugt;
+    os << (holds ? "1'h1" : "1'h0");
+    return;
+  }
   auto [spelling, isSigned] = getICmpSpelling(op.getPredicate());
   Prec prec = getPrecedence(op);
   auto printOperand = [&](Value operand) {
@@ -979,7 +1010,6 @@ void Printer::printArrayGet(hw::ArrayGetOp op) {
 }
 
 void Printer::printArraySlice(hw::ArraySliceOp op) {
-  printExpr(op.getInput(), Prec::Primary);
   uint64_t count = hw::type_cast<hw::ArrayType>(op.getType()).getNumElements();
   // A constant low index gives a plain range, which more tools read.
   std::optional<uint64_t> low;
@@ -988,9 +1018,11 @@ void Printer::printArraySlice(hw::ArraySliceOp op) {
   else if (auto constant = op.getLowIndex().getDefiningOp<hw::ConstantOp>())
     low = constant.getValue().getZExtValue();
   if (low) {
+    printExpr(op.getInput(), Prec::Primary);
     os << "[" << (*low + count - 1) << ":" << *low << "]";
     return;
   }
+  printExpr(op.getInput(), Prec::Primary);
   os << "[";
   printExpr(op.getLowIndex());
   os << " +: " << count << "]";
