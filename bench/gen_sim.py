@@ -41,12 +41,21 @@ def index_width(count):
 
 
 class Val:
-    """An integer SSA value of a module body."""
+    """An integer SSA value of a module body. `clean`: never unknown after
+    reset; `stable`: also unchanged across clock edges (a function of the
+    top's inputs and constants only), so that a property of it is sampled
+    alike however a simulator orders the logic at an edge."""
 
-    def __init__(self, name, width, clean=True):
+    def __init__(self, name, width, clean=True, stable=False):
         self.name = name
         self.width = width
         self.clean = clean
+        self.stable = stable and clean
+
+    @staticmethod
+    def of(name, width, *operands):
+        return Val(name, width, all(o.clean for o in operands),
+                   all(o.stable for o in operands))
 
 
 class Block:
@@ -74,6 +83,8 @@ class Module:
         self.outputs = []
         self.inouts = []  # (name, width); always driven inside or below
         self.params = []  # (name, default)
+        self.in_clean = []  # per input: only defined values arrive
+        self.out_clean = []  # per output: only defined values leave
         self.children = []
         self.counter = 0
         self.labels = 0
@@ -121,7 +132,7 @@ class SimGenerator:
             self.emit(b, f"{name} = hw.constant {'true' if value & 1 else 'false'}")
         else:
             self.emit(b, f"{name} = hw.constant {value} : i{width}")
-        return Val(name, width)
+        return Val(name, width, True, True)
 
     def fit(self, m, b, v, width):
         """`v` cut or widened to `width` bits."""
@@ -131,7 +142,7 @@ class SimGenerator:
             low = self.rng.randint(0, v.width - width)
             name = m.fresh()
             self.emit(b, f"{name} = comb.extract {v.name} from {low} : (i{v.width}) -> i{width}")
-            return Val(name, width, v.clean)
+            return Val.of(name, width, v)
         # Replicate and cut: concat copies, then extract.
         parts = []
         total = 0
@@ -141,11 +152,16 @@ class SimGenerator:
         name = m.fresh()
         self.emit(b, f"{name} = comb.concat {', '.join(p.name for p in parts)} : "
                   + ", ".join(f"i{p.width}" for p in parts))
-        cat = Val(name, total, v.clean)
+        cat = Val.of(name, total, v)
         return self.fit(m, b, cat, width) if total != width else cat
 
     def source(self, b, clean):
-        vals = [v for v in b.visible() if v.clean or not clean]
+        """A visible value: any, a clean one, or (clean == "stable") a
+        stable one."""
+        if clean == "stable":
+            vals = [v for v in b.visible() if v.stable]
+        else:
+            vals = [v for v in b.visible() if v.clean or not clean]
         return self.pick(vals)
 
     def value(self, m, b, width, clean=False, depth=2):
@@ -161,14 +177,14 @@ class SimGenerator:
             op = self.pick(["add", "xor", "and", "or"])
             name = m.fresh()
             self.emit(b, f"{name} = comb.{op} {a.name}, {c.name} : i{width}")
-            return Val(name, width, a.clean and c.clean)
+            return Val.of(name, width, a, c)
         if r < 0.55:
             cond = self.cond(m, b, clean, depth - 1)
             c = self.value(m, b, width, clean, depth - 1)
             name = m.fresh()
             two = " bin" if self.chance(0.1) else ""
             self.emit(b, f"{name} = comb.mux{two} {cond.name}, {a.name}, {c.name} : i{width}")
-            return Val(name, width, a.clean and c.clean and cond.clean)
+            return Val.of(name, width, a, c, cond)
         if r < 0.62:
             return self.bit_not(m, b, a)
         if r < 0.7 and width >= 2:
@@ -177,7 +193,7 @@ class SimGenerator:
             lo = self.fit(m, b, a, cut)
             name = m.fresh()
             self.emit(b, f"{name} = comb.concat {hi.name}, {lo.name} : i{width - cut}, i{cut}")
-            return Val(name, width, hi.clean and lo.clean)
+            return Val.of(name, width, hi, lo)
         if r < 0.8 and width == 1:
             return self.cond(m, b, clean, depth - 1)
         return a
@@ -190,13 +206,13 @@ class SimGenerator:
         pred = self.pick(["eq", "ne", "ult", "ule", "ugt", "uge", "slt", "sge"])
         name = m.fresh()
         self.emit(b, f"{name} = comb.icmp {pred} {a.name}, {c.name} : i{a.width}")
-        return Val(name, 1, a.clean and c.clean)
+        return Val.of(name, 1, a, c)
 
     def bit_not(self, m, b, a):
         ones = self.const(m, b, a.width, (1 << a.width) - 1)
         name = m.fresh("n")
         self.emit(b, f"{name} = comb.xor {a.name}, {ones.name} : i{a.width}")
-        return Val(name, a.width, a.clean)
+        return Val.of(name, a.width, a)
 
     # -- storage -----------------------------------------------------------
 
@@ -241,22 +257,23 @@ class SimGenerator:
         """A reset register with if/case logic in its clocked block."""
         w = self.width()
         reg = self.reg(m, b, f"i{w}", name=self.pick(["r", "state", "acc", None]))
-        cur = Val(self.read(m, b, reg, f"i{w}"), w)
+        clean = self.chance(0.7)
+        cur = Val(self.read(m, b, reg, f"i{w}"), w, clean)
 
         def update(e):
             e.vals.append(cur)
             shape = self.rng.random()
             if shape < 0.4:
-                self.emit(e, f"sv.passign {reg}, {self.value(m, e, w).name} : i{w}")
+                self.emit(e, f"sv.passign {reg}, {self.value(m, e, w, clean).name} : i{w}")
             elif shape < 0.7:
-                c = self.cond(m, e)
+                c = self.cond(m, e, clean)
                 self.nested(e, f"sv.if {c.name}",
-                            lambda t: self.emit(t, f"sv.passign {reg}, {self.value(m, t, w).name} : i{w}"),
-                            (lambda f: self.emit(f, f"sv.passign {reg}, {self.value(m, f, w).name} : i{w}"))
+                            lambda t: self.emit(t, f"sv.passign {reg}, {self.value(m, t, w, clean).name} : i{w}"),
+                            (lambda f: self.emit(f, f"sv.passign {reg}, {self.value(m, f, w, clean).name} : i{w}"))
                             if self.chance(0.6) else None)
             else:
                 self.case(m, e, lambda t: self.emit(
-                    t, f"sv.passign {reg}, {self.value(m, t, w).name} : i{w}"))
+                    t, f"sv.passign {reg}, {self.value(m, t, w, clean).name} : i{w}"))
 
         self.clocked(m, b, lambda i: self.reset_if(
             m, i, reg, f"i{w}", lambda t: self.const(m, t, w).name, update))
@@ -341,7 +358,7 @@ class SimGenerator:
                     lambda t: self.emit(t, f"sv.assign {wire}, {a.name} : i{w}"),
                     lambda e: self.emit(e, f"sv.assign {wire}, {c.name} : i{w}"),
                     procedural=False)
-        b.vals.append(Val(self.read(m, b, wire, f"i{w}"), w, a.clean and c.clean))
+        b.vals.append(Val.of(self.read(m, b, wire, f"i{w}"), w, a, c))
         if self.chance(0.6):
             reg = self.reg(m, b, f"i{w}")
 
@@ -364,11 +381,11 @@ class SimGenerator:
             lambda e: self.emit(e, f"sv.passign {reg}, {n.name} : i{a.width}")))
         x = m.fresh()
         self.emit(b, f"{x} = comb.and {n.name}, {a.name} : i{a.width}")
-        b.vals += [Val(x, a.width, a.clean), Val(self.read(m, b, reg, f"i{a.width}"), a.width, a.clean)]
+        b.vals += [Val.of(x, a.width, a), Val(self.read(m, b, reg, f"i{a.width}"), a.width, a.clean)]
         if a.width > 1 and self.chance(0.5):
             e = m.fresh()
             self.emit(b, f"{e} = comb.extract {n.name} from 1 : (i{a.width}) -> i{a.width - 1}")
-            b.vals.append(Val(e, a.width - 1, a.clean))
+            b.vals.append(Val.of(e, a.width - 1, a))
         if self.chance(0.3):
             # A register on the falling edge through a not of the clock.
             ones = self.const(m, b, 1, 1)
@@ -382,7 +399,9 @@ class SimGenerator:
                 lambda e: self.emit(e, f"sv.passign {r2}, {self.value(m, e, w, True).name} : i{w}")))
             y = m.fresh()
             self.emit(b, f"{y} = comb.and {nclk}, {self.fit(m, b, self.source(b, True), 1).name} : i1")
-            b.vals += [Val(self.read(m, b, r2, f"i{w}"), w), Val(y, 1)]
+            # The and of the not is no data: read in a block on the same clock,
+            # it would race with the clock edge.
+            b.vals.append(Val(self.read(m, b, r2, f"i{w}"), w))
 
     def array_type(self, n, elem):
         ty = f"!hw.array<{n}xi{elem}>"
@@ -629,7 +648,7 @@ class SimGenerator:
         """Assertion kinds on clean properties, in the body and in
         procedural code, some under an ifdef on SYNTHESIS."""
         def prop(s):
-            return self.cond(m, s, True, 1).name
+            return self.cond(m, s, "stable", 1).name
 
         def graph_assert(s):
             r = self.rng.random()
@@ -672,8 +691,11 @@ class SimGenerator:
 
     def instance(self, m, b, child, k, bus_free):
         args = ["clk: %clk : i1", "rst: %rst : i1"]
-        for n, w in child.inputs:
-            args.append(f"{n}: {self.value(m, b, w, self.chance(0.7)).name} : i{w}")
+        # Nets the child drives are read only after the instance, so that no
+        # input of the child depends on them (a combinational loop).
+        driven = []
+        for (n, w), clean in zip(child.inputs, child.in_clean):
+            args.append(f"{n}: {self.value(m, b, w, clean).name} : i{w}")
         for n, w in child.inouts:
             own = [p for p in bus_free if p[1] == w]
             if own and self.chance(0.7):
@@ -683,7 +705,7 @@ class SimGenerator:
             else:
                 target = m.fresh("w")
                 self.emit(b, f"{target} = sv.wire : !hw.inout<i{w}>")
-                b.vals.append(Val(self.read(m, b, target, f"i{w}"), w, False))
+                driven.append((target, w))
             args.append(f"{n}: {target} : !hw.inout<i{w}>")
         params = ""
         if child.params and self.chance(0.7):
@@ -694,18 +716,20 @@ class SimGenerator:
         kind = "ext" if child.level < 0 else "u"
         self.emit(b, f"{lhs}hw.instance \"{kind}{k}\" @{child.name}{params}("
                   f"{', '.join(args)}) -> ({outs})")
-        for r, (_, w) in zip(results, child.outputs):
-            b.vals.append(Val(r, w, child.level >= 0))
+        for r, (_, w), clean in zip(results, child.outputs, child.out_clean):
+            b.vals.append(Val(r, w, clean != False, clean == "stable"))
+        for target, w in driven:
+            b.vals.append(Val(self.read(m, b, target, f"i{w}"), w, False))
 
     def module_body(self, m):
         b = Block(None, False)
-        for n, w in m.inputs:
-            b.vals.append(Val(f"%{n}", w))
-        b.vals.append(Val("%rst", 1))
+        for (n, w), clean in zip(m.inputs, m.in_clean):
+            b.vals.append(Val(f"%{n}", w, clean != False, clean == "stable"))
+        b.vals.append(Val("%rst", 1, True, True))
         for n, _ in m.params:
             p = m.fresh("p")
             self.emit(b, f"{p} = hw.param.value \"{n}\" : i32")
-            b.vals.append(Val(p, 32))
+            b.vals.append(Val(p, 32, True, True))
         # Inout ports: driven here or by a child instance.
         bus_free = list(m.inouts)
         groups = [self.pick(self.GROUPS) for _ in range(self.rng.randint(2, 6))]
@@ -738,7 +762,9 @@ class SimGenerator:
         for n, w in m.inouts:
             if self.chance(0.5):
                 b.vals.append(Val(self.read(m, b, f"%{n}", f"i{w}"), w, False))
-        outs = [self.value(m, b, w).name for _, w in m.outputs]
+        values = [self.value(m, b, w) for _, w in m.outputs]
+        m.out_clean = ["stable" if v.stable else v.clean for v in values]
+        outs = [v.name for v in values]
         if outs:
             self.emit(b, f"hw.output {', '.join(outs)} : " + ", ".join(f"i{w}" for _, w in m.outputs))
         else:
@@ -766,6 +792,9 @@ class SimGenerator:
                 m.inouts.append((f"io{k}", self.pick([1, 3, 8, 65])))
         if m.level > 0 and self.chance(0.2):
             m.params.append(("W", self.rng.randint(0, 100)))
+        # Whether the instances pass only defined values to an input.
+        m.in_clean = ["stable" if m.level == 0 or self.chance(0.4) else self.chance(0.5)
+                      for _ in m.inputs]
 
     def generate(self):
         depth = self.rng.randint(1, 3)
@@ -779,6 +808,8 @@ class SimGenerator:
             e = Module("Ext0", -1)
             e.inputs = [("a", self.width())]
             e.outputs = [("y", self.width())]
+            e.in_clean = [False]
+            e.out_clean = [False]
             self.externs.append(e)
         for lvl, ms in enumerate(levels[:-1]):
             below = levels[lvl + 1]

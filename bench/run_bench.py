@@ -40,6 +40,7 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import gen_design  # noqa: E402
+import sections  # noqa: E402
 
 PIPELINE = ("builtin.module(hw-stub-external-modules,"
             "hw.module(hw-legalize-modules,hw-cleanup,prettify-verilog),"
@@ -119,9 +120,10 @@ def timing_rows(text):
 
 
 class Sample:
-    """The medians of several runs of one command line."""
+    """The medians of several runs of one command line, and the machine's
+    load average (one minute) before each run."""
 
-    def __init__(self, times, parses, prints, walls, rss, rows):
+    def __init__(self, times, parses, prints, walls, rss, rows, loads=()):
         self.time = statistics.median(times)
         self.rows = {name: statistics.median(r[name] for r in rows)
                      for name in rows[0] if all(name in r for r in rows)}
@@ -131,23 +133,33 @@ class Sample:
         self.rss = statistics.median(rss)
         self.ratio = statistics.median(
             t / p if p > 0 else float("nan") for t, p in zip(times, parses))
+        self.times = list(times)
+        self.parses = list(parses)
+        self.loads = list(loads)
 
 
 class Bench:
-    def __init__(self, svt_opt, runs):
+    def __init__(self, svt_opt, runs, bench_opt=None):
         self.svt_opt = svt_opt
+        self.bench_opt = bench_opt
         self.runs = runs
 
     def measure(self, design, pipeline=None, rows=(), threads=True,
-                output=os.devnull, runs=None):
-        cmd = [self.svt_opt, design, "-o", output, "-mlir-timing",
-               "-mlir-timing-display=list", "-mlir-output-format=json"]
+                output=os.devnull, runs=None, extra=(), prefix=(),
+                tool=None):
+        """Runs svt-opt (or `tool`) on `design`; `extra` are more options,
+        `prefix` a command that the run goes through (such as taskset)."""
+        cmd = list(prefix) + [tool or self.svt_opt, design, "-o", output,
+                              "-mlir-timing", "-mlir-timing-display=list",
+                              "-mlir-output-format=json"] + list(extra)
         if pipeline:
             cmd.append(f"--pass-pipeline={pipeline}")
         if not threads:
             cmd.append("--mlir-disable-threading")
         times, parses, prints, walls, rss, allrows = [], [], [], [], [], []
+        loads = []
         for _ in range(runs or self.runs):
+            loads.append(os.getloadavg()[0])
             code, err, peak, wall = run(cmd)
             if "is not implemented yet" in err:
                 raise NotBuilt()
@@ -163,7 +175,7 @@ class Bench:
             walls.append(wall)
             rss.append(peak)
             allrows.append(found)
-        return Sample(times, parses, prints, walls, rss, allrows)
+        return Sample(times, parses, prints, walls, rss, allrows, loads)
 
 
 def mark(ok):
@@ -187,6 +199,17 @@ def main():
                         metavar="NAME=VALUE",
                         help="set for every svt-opt run, for example "
                         "GLIBC_TUNABLES=glibc.malloc.tcache_count=65535")
+    parser.add_argument("--bench-opt",
+                        help="the benchmark driver with the reference pass "
+                        "(default: svt-bench-opt beside svt-opt)")
+    parser.add_argument("--sections", default="main,reference,shapes,"
+                        "threads,plot",
+                        help="comma-separated sections to run: main (the "
+                        "table above the targets), reference, shapes, "
+                        "threads, plot")
+    parser.add_argument("--thread-rounds", type=int, default=3,
+                        help="rounds of serial and threaded runs per row of "
+                        "the thread sweep")
     args = parser.parse_args()
     if args.runs < 3:
         parser.error("--runs must be at least 3")
@@ -195,7 +218,11 @@ def main():
         ENV[name] = value
 
     load_start = os.getloadavg()
-    bench = Bench(args.svt_opt, args.runs)
+    wanted = set(args.sections.split(","))
+    bench_opt = args.bench_opt or os.path.join(
+        os.path.dirname(os.path.abspath(args.svt_opt)), "svt-bench-opt")
+    bench = Bench(args.svt_opt, args.runs,
+                  bench_opt if os.path.exists(bench_opt) else None)
     cores = os.cpu_count() or 1
     workdir = tempfile.mkdtemp(prefix="svt-bench-")
     designs = {}
@@ -244,7 +271,8 @@ def main():
     results = {}
     selected = [p for p in PASSES if not args.only or p[0] in args.only]
     output_rss = None
-    for label, pipeline, rows, nested in selected:
+    for label, pipeline, rows, nested in (
+            selected if wanted & {"main", "reference", "plot"} else []):
         print(f"[bench] {label}", file=sys.stderr)
         output = os.devnull
         if label == "full pipeline":
@@ -325,8 +353,21 @@ def main():
         emit(f"| pipeline peak RSS <= {RSS_RATIO}x parse+print | "
              f"{mark(rss <= RSS_RATIO)} | {rss:.2f}x{note} |")
 
-    load = os.getloadavg()
     emit("")
+    if "reference" in wanted:
+        sections.reference(bench, designs, selected, results, emit, cores)
+    if "shapes" in wanted:
+        sections.shapes(bench, selected, emit, workdir, cores)
+    if "threads" in wanted:
+        sections.threads(bench, selected, (designs["10N"][0], "10N"), emit,
+                         cores, args.thread_rounds)
+    if "plot" in wanted:
+        out_dir = (os.path.dirname(os.path.abspath(args.out))
+                   if args.out != "-" else workdir)
+        sections.plot(bench, selected, designs, results, baseline, emit,
+                      out_dir, workdir, args.modules, args.size)
+
+    load = os.getloadavg()
     emit(f"Load average of the machine at the start of the run: "
          f"{load_start[0]:.1f}; at the end: {load[0]:.1f} (other work "
          "running beside it slows the thread speedups most).")

@@ -15,6 +15,7 @@
 
 #include "SVTransforms/Passes.h"
 
+#include "RunStatistics.h"
 #include "SVTransforms/ir/HW/HWOps.h"
 #include "SVTransforms/ir/SV/SVOps.h"
 
@@ -93,6 +94,10 @@ struct HWCleanupPass : public sv::impl::HWCleanupBase<HWCleanupPass> {
 
   /// Set by every merge of the current run.
   bool anythingChanged = false;
+
+  /// This run's merges, reported as a remark.
+  sv::RunStatistics runStatistics{"always-merged", "ifdef-merged",
+                                  "initial-merged", "procedural-merged"};
 };
 
 } // namespace
@@ -100,6 +105,7 @@ struct HWCleanupPass : public sv::impl::HWCleanupBase<HWCleanupPass> {
 void HWCleanupPass::runOnOperation() {
   anythingChanged = false;
   runOnGraphRegion(getOperation()->getRegion(0));
+  runStatistics.report(*this, getOperation());
   if (!anythingChanged)
     markAllAnalysesPreserved();
 }
@@ -128,21 +134,21 @@ void HWCleanupPass::runOnGraphRegion(Region &region) {
       alwaysLikeOps.erase(it);
       alwaysLikeOps.insert(&op);
       if (mergeOperationsIntoFrom(&op, earlier))
-        ++numAlwaysMerged;
+        runStatistics.add(numAlwaysMerged);
       continue;
     }
 
     if (auto ifdef = dyn_cast<sv::IfDefOp>(op)) {
       Operation *&entry = ifdefOps[ifdef.getCondAttr()];
       if (entry && mergeOperationsIntoFrom(&op, entry))
-        ++numIfDefMerged;
+        runStatistics.add(numIfDefMerged);
       entry = &op;
       continue;
     }
 
     if (isa<sv::InitialOp>(op)) {
       if (lastInitial && mergeOperationsIntoFrom(&op, lastInitial))
-        ++numInitialMerged;
+        runStatistics.add(numInitialMerged);
       lastInitial = &op;
     }
   }
@@ -174,12 +180,12 @@ void HWCleanupPass::runOnRegionsInOp(Operation &op) {
         auto last = dyn_cast_or_null<sv::IfDefProceduralOp>(lastEffectful);
         if (last && last.getCondAttr() == ifdef.getCondAttr() &&
             mergeOperationsIntoFrom(&stmt, last))
-          ++numProceduralMerged;
+          runStatistics.add(numProceduralMerged);
       } else if (auto ifOp = dyn_cast<sv::IfOp>(stmt)) {
         auto last = dyn_cast_or_null<sv::IfOp>(lastEffectful);
         if (last && last.getCond() == ifOp.getCond() &&
             mergeOperationsIntoFrom(&stmt, last))
-          ++numProceduralMerged;
+          runStatistics.add(numProceduralMerged);
       }
       // A survivor takes the place of the operation it absorbed, so the walk
       // never refers to an erased operation.
@@ -209,10 +215,19 @@ bool HWCleanupPass::mergeOperationsIntoFrom(Operation *into, Operation *from) {
       continue;
     }
     // The earlier operation's statements run first, as before the merge.
+    // Moving an operation to another block costs a pointer update per
+    // operation, so the later operation's statements go behind the earlier
+    // ones and the earlier block takes the place of the later one's. The
+    // later operation holds only its own statements (survivors are always
+    // the operation being visited), so a chain of merges moves every
+    // statement once instead of moving the accumulated body again each time.
     Block &intoBlock = intoRegion.front();
     Block &fromBlock = fromRegion.front();
-    intoBlock.getOperations().splice(intoBlock.begin(),
-                                     fromBlock.getOperations());
+    fromBlock.getOperations().splice(fromBlock.end(),
+                                     intoBlock.getOperations());
+    intoRegion.getBlocks().splice(intoRegion.begin(), fromRegion.getBlocks(),
+                                  fromBlock.getIterator());
+    intoBlock.erase();
   }
 
   from->erase();

@@ -18,6 +18,7 @@
 
 #include "SVTransforms/Passes.h"
 
+#include "RunStatistics.h"
 #include "SVTransforms/ir/Comb/CombOps.h"
 #include "SVTransforms/ir/HW/HWOps.h"
 #include "SVTransforms/ir/SV/SVOps.h"
@@ -43,7 +44,8 @@ using namespace trelvo;
 using IndexValuePairs = SmallVector<std::pair<Value, Value>, 3u>;
 
 /// Builds the elements of an array that are read, at `indices` (ascending,
-/// each once), into `elements`, which holds a null value per element.
+/// each once), into `elements`, which holds a null value per element (none
+/// when nothing is read, unless every element is to be built).
 using ElementBuilder = function_ref<void(ArrayRef<uint64_t> indices,
                                          MutableArrayRef<Value> elements)>;
 
@@ -70,7 +72,7 @@ private:
   bool lowerArrayAssign(sv::PAssignOp op);
 
   bool processUsers(Value array, uint64_t numElements,
-                    ElementBuilder buildElements);
+                    ElementBuilder buildElements, bool buildAll = false);
   void forwardElementRead(Operation *read, ArrayRef<Value> elements);
   Value getIndexConstant(OpBuilder &builder, Location loc, unsigned width,
                          uint64_t value);
@@ -105,6 +107,10 @@ private:
   /// front, so a constant it has passed stands after the operation being
   /// handled and must move ahead of a new use there.
   DenseMap<Operation *, bool> indexConstantPassed;
+
+  /// This run's lowerings, reported as a remark.
+  sv::RunStatistics runStatistics{"arrays-lowered", "lookups-to-casez",
+                                  "assertions-moved"};
 };
 } // namespace
 
@@ -204,7 +210,8 @@ IndexValuePairs HWLegalizeModulesPass::createIndexValuePairs(
 }
 
 bool HWLegalizeModulesPass::processUsers(Value array, uint64_t numElements,
-                                         ElementBuilder buildElements) {
+                                         ElementBuilder buildElements,
+                                         bool buildAll) {
   // Every user must be a constant-index read. The first that is not is
   // reported, and nothing is built or changed.
   SmallVector<uint64_t> indices;
@@ -222,7 +229,10 @@ bool HWLegalizeModulesPass::processUsers(Value array, uint64_t numElements,
   llvm::sort(indices);
   indices.erase(llvm::unique(indices), indices.end());
 
-  SmallVector<Value> elements(numElements);
+  // An unused link of a long chain must not cost the length of its array.
+  SmallVector<Value> elements;
+  if (buildAll || !array.use_empty())
+    elements.resize(numElements);
   buildElements(indices, elements);
   for (Operation *user : llvm::make_early_inc_range(array.getUsers()))
     forwardElementRead(user, elements);
@@ -419,7 +429,8 @@ bool HWLegalizeModulesPass::lowerArrayRegister(sv::RegOp op) {
             elementReg.setNameAttr(builder.getStringAttr(name.getValue()));
           element = elementReg.getResult();
         }
-      });
+      },
+      /*buildAll=*/true);
 }
 
 bool HWLegalizeModulesPass::lowerDynamicArrayGet(hw::ArrayGetOp op) {
@@ -574,8 +585,44 @@ template <typename OpTy> static bool tryLoweringClockedAssertLike(OpTy &op) {
   return true;
 }
 
+/// Moves a concurrent assertion into an `always` block on its clock as the
+/// property statement `PropertyOpTy` without a clock, which checks the same
+/// property at the same edges. Returns true when `op` has been replaced.
+template <typename PropertyOpTy, typename OpTy>
+static bool lowerConcurrentAssertLike(OpTy &op) {
+  OpBuilder builder(op);
+  Location loc = op.getLoc();
+  Value property = op.getProperty();
+  StringAttr label = op.getLabelAttr();
+  sv::AlwaysOp::create(
+      builder, loc, ArrayRef<sv::EventControl>{op.getEvent()},
+      ArrayRef<Value>{op.getClock()},
+      [&] { PropertyOpTy::create(builder, loc, property, Value(), label); });
+  return true;
+}
+
 bool HWLegalizeModulesPass::tryLoweringClockedAssertion(Operation &op) {
+  // A concurrent assertion always carries its clock.
+  auto concurrentInProcedure = [&]() {
+    if (!sv::isInProceduralRegion(&op))
+      return false;
+    op.emitError("cannot lower a clocked assertion inside a procedural region");
+    signalPassFailure();
+    return true;
+  };
   return TypeSwitch<Operation *, bool>(&op)
+      .Case<sv::AssertConcurrentOp>([&](auto assertOp) {
+        return !concurrentInProcedure() &&
+               lowerConcurrentAssertLike<sv::AssertPropertyOp>(assertOp);
+      })
+      .Case<sv::AssumeConcurrentOp>([&](auto assertOp) {
+        return !concurrentInProcedure() &&
+               lowerConcurrentAssertLike<sv::AssumePropertyOp>(assertOp);
+      })
+      .Case<sv::CoverConcurrentOp>([&](auto assertOp) {
+        return !concurrentInProcedure() &&
+               lowerConcurrentAssertLike<sv::CoverPropertyOp>(assertOp);
+      })
       .Case<sv::AssertPropertyOp, sv::AssumePropertyOp, sv::CoverPropertyOp>(
           [&](auto assertOp) {
             // An always block cannot stand among procedural statements, so a
@@ -603,9 +650,9 @@ Operation *HWLegalizeModulesPass::legalize(Operation &op) {
       // it is legalized in its turn.
       next = op.getPrevNode();
       if (isa<hw::ArrayGetOp, sv::ArrayIndexInOutOp>(op))
-        ++numLookupsToCasez;
+        runStatistics.add(numLookupsToCasez);
       else
-        ++numArraysLowered;
+        runStatistics.add(numArraysLowered);
       op.erase();
       anythingChanged = true;
       return next;
@@ -621,7 +668,7 @@ Operation *HWLegalizeModulesPass::legalize(Operation &op) {
   if (options.clockedAssertionsForbidden && tryLoweringClockedAssertion(op)) {
     op.erase();
     anythingChanged = true;
-    ++numAssertionsMoved;
+    runStatistics.add(numAssertionsMoved);
   }
   return next;
 }
@@ -656,6 +703,7 @@ void HWLegalizeModulesPass::runOnOperation() {
   anythingChanged = false;
   processPostOrder(*thisHWModule.getBodyBlock());
   eraseUnusedIndexConstants();
+  runStatistics.report(*this, thisHWModule);
 
   if (!anythingChanged)
     markAllAnalysesPreserved();

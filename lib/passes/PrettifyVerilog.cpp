@@ -15,6 +15,7 @@
 
 #include "SVTransforms/Passes.h"
 
+#include "RunStatistics.h"
 #include "SVTransforms/ir/Comb/CombOps.h"
 #include "SVTransforms/ir/HW/HWOps.h"
 #include "SVTransforms/ir/SV/SVDialect.h"
@@ -235,6 +236,10 @@ private:
   /// Operations that may have lost their last use, in insertion order; null
   /// stands for a value without a defining operation.
   llvm::SetVector<Operation *> toDelete;
+
+  /// This run's rewrites, reported as a remark.
+  sv::RunStatistics runStatistics{"assignments-split", "nots-duplicated",
+                                  "ops-cloned", "ops-sunk", "ops-erased"};
 };
 } // namespace
 
@@ -261,8 +266,9 @@ void PrettifyVerilogPass::runOnOperation() {
           toDelete.remove(nested);
       });
     op->erase();
-    ++numOpsErased;
+    runStatistics.add(numOpsErased);
   }
+  runStatistics.report(*this, getOperation());
 
   if (!anythingChanged)
     markAllAnalysesPreserved();
@@ -291,7 +297,7 @@ void PrettifyVerilogPass::processPostOrder(Block &block) {
       if (!splitAssignment(builder, dest, src))
         continue;
       anythingChanged = true;
-      ++numAssignmentsSplit;
+      runStatistics.add(numAssignmentsSplit);
       toDelete.insert(src.getDefiningOp());
       toDelete.insert(dest.getDefiningOp());
       assign.erase();
@@ -358,7 +364,7 @@ bool PrettifyVerilogPass::prettifyUnaryOperator(Operation *op) {
         continue;
       OpBuilder builder(target);
       operand.set(builder.clone(*constant)->getResult(0));
-      ++numOpsCloned;
+      runStatistics.add(numOpsCloned);
     }
   };
 
@@ -368,7 +374,7 @@ bool PrettifyVerilogPass::prettifyUnaryOperator(Operation *op) {
     Operation *copy = builder.clone(*op);
     makeConstantsLocal(copy);
     use.set(copy->getResult(0));
-    ++numNotsDuplicated;
+    runStatistics.add(numNotsDuplicated);
   }
 
   op->moveBefore(*op->user_begin());
@@ -390,7 +396,7 @@ void PrettifyVerilogPass::cloneIntoUserBlocks(Operation *op) {
       if (!clone) {
         auto builder = OpBuilder::atBlockBegin(userBlock);
         clone = builder.clone(*op);
-        ++numOpsCloned;
+        runStatistics.add(numOpsCloned);
       }
       use.set(clone->getResult(result.getResultNumber()));
       anythingChanged = true;
@@ -414,7 +420,7 @@ void PrettifyVerilogPass::sinkExpression(Operation *op) {
       return;
     op->moveBefore(user);
     anythingChanged = true;
-    ++numOpsSunk;
+    runStatistics.add(numOpsSunk);
     return;
   }
 
@@ -456,7 +462,7 @@ void PrettifyVerilogPass::sinkExpression(Operation *op) {
 
   op->moveBefore(&candidate->front());
   anythingChanged = true;
-  ++numOpsSunk;
+  runStatistics.add(numOpsSunk);
 }
 
 //===----------------------------------------------------------------------===//

@@ -66,8 +66,7 @@ module {
 // -----
 
 module {
-  // expected-error @+1 {{'sv.ifdef' op cannot be emitted at the top level of a design}}
-  sv.ifdef @X {
-  }
+  // expected-error @+1 {{'sv.verbatim' op cannot be emitted at the top level of a design}}
+  sv.verbatim "// text"
   sv.macro.decl @X
 }

@@ -2,7 +2,8 @@
 // after the name; structs inline; aliases as the type they stand for. Array
 // slices with a constant index as a plain range, else `[i +: n]`; array
 // creation, concatenation and aggregate constants as concatenations, the
-// first element the highest; struct injection field by field.
+// first element the highest; struct injection field by field. A struct
+// with an unpacked field is an unpacked struct, built by assignment patterns.
 // RUN: svt-translate --export-verilog %s | FileCheck %s
 
 // CHECK: module Types(
@@ -42,6 +43,17 @@
 // CHECK-NEXT:   assign o8 = _GEN;
 // CHECK-NEXT:   assign o9 = t;
 // CHECK-NEXT: endmodule
+// CHECK-EMPTY:
+// CHECK-LABEL: module Unpacked(
+// CHECK-NEXT:   input  logic [7:0]                            a,
+// CHECK-NEXT:   input  logic                                  u [0:1],
+// CHECK-NEXT:   output struct {logic [7:0] c; logic b [0:1];} s,
+// CHECK-NEXT:   output struct {logic [7:0] c; logic b [0:1];} x
+// CHECK-NEXT: );
+// CHECK-EMPTY:
+// CHECK-NEXT:   assign s = '{a, u};
+// CHECK-NEXT:   assign x = '{default: 'x};
+// CHECK-NEXT: endmodule
 
 module {
   hw.module @Types(in %a : !hw.array<4xi8>, in %u : !hw.uarray<3xi4>, in %s : !hw.struct<x: i8, y: !hw.array<2xi2>>,
@@ -63,5 +75,10 @@ module {
     sv.assign %ri, %ue : i4
     %rv = sv.read_inout %r : !hw.inout<!hw.uarray<3xi4>>
     hw.output %s1, %s2, %cat, %new, %yj, %k, %e, %rv, %t : !hw.array<2xi8>, !hw.array<2xi8>, !hw.array<6xi8>, !hw.struct<x: i8, y: !hw.array<2xi2>>, i2, !hw.array<2x!hw.array<2xi4>>, i8, !hw.uarray<3xi4>, !hw.typealias<@scope::@byte, i8>
+  }
+  hw.module @Unpacked(in %a : i8, in %u : !hw.uarray<2xi1>, out s : !hw.struct<c: i8, b: !hw.uarray<2xi1>>, out x : !hw.struct<c: i8, b: !hw.uarray<2xi1>>) {
+    %s = hw.struct_create (%a, %u) : !hw.struct<c: i8, b: !hw.uarray<2xi1>>
+    %x = sv.constantX : !hw.struct<c: i8, b: !hw.uarray<2xi1>>
+    hw.output %s, %x : !hw.struct<c: i8, b: !hw.uarray<2xi1>>, !hw.struct<c: i8, b: !hw.uarray<2xi1>>
   }
 }

@@ -11,6 +11,7 @@
 //===----------------------------------------------------------------------===//
 
 #include "SVTransforms/Passes.h"
+#include "SVTransforms/Version.h"
 #include "SVTransforms/ir/Dialects.h"
 
 #include "mlir/IR/Diagnostics.h"
@@ -22,6 +23,7 @@
 #include "mlir/Tools/mlir-opt/MlirOptMain.h"
 #include "mlir/Transforms/Passes.h"
 #include "llvm/ADT/SmallString.h"
+#include "llvm/Support/CommandLine.h"
 #include "llvm/Support/FileSystem.h"
 #include "llvm/Support/InitLLVM.h"
 #include "llvm/Support/MemoryBuffer.h"
@@ -149,6 +151,9 @@ int main(int argc, char **argv) {
   // MLIR's own transformations (canonicalize, cse, symbol-dce, ...), as
   // mlir-opt offers them, to combine with ours.
   mlir::registerTransformsPasses();
+  llvm::cl::AddExtraVersionPrinter([](llvm::raw_ostream &os) {
+    os << "SVTransforms version " SVTRANSFORMS_VERSION "\n";
+  });
   auto [input, output] = mlir::registerAndParseCLIOptions(
       argc, argv, "SVTransforms hardware IR optimizer driver\n", registry);
   if (mlir::failed(run(argc, argv, input, output, registry)) || errorReported)

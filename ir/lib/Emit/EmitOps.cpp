@@ -38,7 +38,7 @@ static void buildFileBody(OpBuilder &builder, OperationState &state,
 }
 
 void FileOp::build(OpBuilder &builder, OperationState &state,
-                   StringRef fileName, std::function<void()> bodyCtor) {
+                   StringRef fileName, const std::function<void()> &bodyCtor) {
   state.getOrAddProperties<Properties>().file_name =
       builder.getStringAttr(fileName);
   buildFileBody(builder, state, bodyCtor);
@@ -46,11 +46,18 @@ void FileOp::build(OpBuilder &builder, OperationState &state,
 
 void FileOp::build(OpBuilder &builder, OperationState &state,
                    StringRef fileName, StringRef symName,
-                   std::function<void()> bodyCtor) {
+                   const std::function<void()> &bodyCtor) {
   Properties &props = state.getOrAddProperties<Properties>();
   props.file_name = builder.getStringAttr(fileName);
   props.sym_name = builder.getStringAttr(symName);
   buildFileBody(builder, state, bodyCtor);
+}
+
+/// An empty symbol name would print as nothing that parses back.
+LogicalResult FileOp::verify() {
+  if (auto name = getSymNameAttr(); name && name.getValue().empty())
+    return emitOpError("needs a non-empty symbol name");
+  return success();
 }
 
 /// A file needs a symbol only when something refers to it.

@@ -1,5 +1,4 @@
-//===- HWTypes.cpp - hw dialect types
-//---------------------------------------===//
+//===- HWTypes.cpp - hw dialect types ------------------------------------===//
 //
 // Custom syntax and verifiers of the hw types:
 //   !hw.array<4xi8>, !hw.uarray<3x!hw.array<2xi1>>, !hw.struct<a: i8, b: i1>.
@@ -17,6 +16,31 @@
 
 using namespace mlir;
 using namespace trelvo::hw;
+
+//===----------------------------------------------------------------------===//
+// Custom directives of the generated parsers and printers
+//===----------------------------------------------------------------------===//
+
+/// Parses the body `N x T` of an array type; the `x` is lexed as part of
+/// the dimension list.
+static ParseResult parseArrayBody(AsmParser &parser, uint64_t &numElements,
+                                  Type &elementType) {
+  SMLoc loc = parser.getCurrentLocation();
+  SmallVector<int64_t, 1> dims;
+  if (parser.parseDimensionList(dims, /*allowDynamic=*/false,
+                                /*withTrailingX=*/true) ||
+      parser.parseType(elementType))
+    return failure();
+  if (dims.size() != 1)
+    return parser.emitError(loc, "expected exactly one array dimension");
+  numElements = dims.front();
+  return success();
+}
+
+static void printArrayBody(AsmPrinter &printer, uint64_t numElements,
+                           Type elementType) {
+  printer << numElements << 'x' << elementType;
+}
 
 #define GET_TYPEDEF_CLASSES
 #include "SVTransforms/ir/HW/HWTypes.cpp.inc"
@@ -145,65 +169,26 @@ void TypeAliasType::print(AsmPrinter &printer) const {
 // Arrays
 //===----------------------------------------------------------------------===//
 
-/// Parses `<N x T>`; the `x` is lexed as part of the dimension list.
-static LogicalResult parseArrayBody(AsmParser &parser, Type &elementType,
-                                    uint64_t &numElements) {
-  SmallVector<int64_t, 1> dims;
-  if (parser.parseLess() ||
-      parser.parseDimensionList(dims, /*allowDynamic=*/false,
-                                /*withTrailingX=*/true) ||
-      parser.parseType(elementType) || parser.parseGreater())
-    return failure();
-  if (dims.size() != 1)
-    return parser.emitError(parser.getNameLoc(),
-                            "expected exactly one array dimension");
-  numElements = dims.front();
+/// The element type of either array kind must be a hardware value type;
+/// `kind` names the array kind in the message.
+static LogicalResult
+verifyArrayElement(function_ref<InFlightDiagnostic()> emitError, StringRef kind,
+                   Type elementType) {
+  if (!isHWValueType(elementType))
+    return emitError() << kind << " element type must be a hardware value "
+                       << "type, got " << elementType;
   return success();
-}
-
-Type ArrayType::parse(AsmParser &parser) {
-  Type elementType;
-  uint64_t numElements;
-  if (failed(parseArrayBody(parser, elementType, numElements)))
-    return {};
-  return getChecked([&] { return parser.emitError(parser.getNameLoc()); },
-                    parser.getContext(), elementType, numElements);
-}
-
-void ArrayType::print(AsmPrinter &printer) const {
-  printer << '<' << getNumElements() << 'x' << getElementType() << '>';
 }
 
 LogicalResult ArrayType::verify(function_ref<InFlightDiagnostic()> emitError,
                                 Type elementType, uint64_t) {
-  if (!isHWValueType(elementType))
-    return emitError() << "array element type must be a hardware value type, "
-                          "got "
-                       << elementType;
-  return success();
-}
-
-Type UnpackedArrayType::parse(AsmParser &parser) {
-  Type elementType;
-  uint64_t numElements;
-  if (failed(parseArrayBody(parser, elementType, numElements)))
-    return {};
-  return getChecked([&] { return parser.emitError(parser.getNameLoc()); },
-                    parser.getContext(), elementType, numElements);
-}
-
-void UnpackedArrayType::print(AsmPrinter &printer) const {
-  printer << '<' << getNumElements() << 'x' << getElementType() << '>';
+  return verifyArrayElement(emitError, "array", elementType);
 }
 
 LogicalResult
 UnpackedArrayType::verify(function_ref<InFlightDiagnostic()> emitError,
                           Type elementType, uint64_t) {
-  if (!isHWValueType(elementType))
-    return emitError() << "unpacked array element type must be a hardware "
-                          "value type, got "
-                       << elementType;
-  return success();
+  return verifyArrayElement(emitError, "unpacked array", elementType);
 }
 
 //===----------------------------------------------------------------------===//

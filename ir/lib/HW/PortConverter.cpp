@@ -42,8 +42,7 @@ void Backedge::resolve(Value replacement) {
 //===----------------------------------------------------------------------===//
 
 PortConversion::PortConversion(PortConverterImpl &converter, PortInfo origPort)
-    : converter(converter), body(converter.getBody()),
-      origPort(std::move(origPort)) {}
+    : converter(converter), body(converter.getBody()), origPort(origPort) {}
 
 PortConversion::~PortConversion() = default;
 
@@ -52,7 +51,7 @@ PortConversionBuilder::~PortConversionBuilder() = default;
 FailureOr<std::unique_ptr<PortConversion>>
 PortConversionBuilder::build(PortInfo port) {
   return std::unique_ptr<PortConversion>(
-      std::make_unique<UntouchedPortConversion>(converter, std::move(port)));
+      std::make_unique<UntouchedPortConversion>(converter, port));
 }
 
 //===----------------------------------------------------------------------===//

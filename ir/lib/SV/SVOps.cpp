@@ -1,13 +1,15 @@
 //===- SVOps.cpp - sv dialect operations ----------------------------------===//
 //
-// Builders, custom assembly forms and verifiers of the sv operations. The
-// procedural-region traits decide where statements may stand; the region
-// builders run a callback with the builder positioned inside the new body so
-// that passes can fill a block while they create it.
+// Builders and verifiers of the sv operations, and the custom directives of
+// their declarative syntax (bodies, event lists, macros, register types and
+// cases). The procedural-region traits decide where statements may stand; the
+// region builders run a callback with the builder positioned inside the new
+// body so that passes can fill a block while they create it.
 //
 //===----------------------------------------------------------------------===//
 
 #include "SVTransforms/ir/SV/SVOps.h"
+#include "SVTransforms/ir/HW/HWOps.h"
 #include "SVTransforms/ir/HW/HWTypes.h"
 
 #include "mlir/IR/Builders.h"
@@ -40,10 +42,18 @@ LogicalResult sv::detail::verifyInProceduralRegion(Operation *op) {
   return op->emitOpError("must be inside a procedural region");
 }
 
-LogicalResult sv::detail::verifyInNonProceduralRegion(Operation *op) {
-  if (!isInProceduralRegion(op))
+/// Declarations, blocks and statements describe a module; outside a module
+/// body they have no meaning, and the passes do not expect them there.
+static LogicalResult verifyInModuleBody(Operation *op) {
+  if (op->getParentOfType<hw::HWModuleOp>())
     return success();
-  return op->emitOpError("must not be inside a procedural region");
+  return op->emitOpError("must be inside a module body");
+}
+
+LogicalResult sv::detail::verifyInNonProceduralRegion(Operation *op) {
+  if (isInProceduralRegion(op))
+    return op->emitOpError("must not be inside a procedural region");
+  return verifyInModuleBody(op);
 }
 
 //===----------------------------------------------------------------------===//
@@ -422,7 +432,7 @@ LogicalResult BPAssignOp::verify() { return verifyAssign(*this); }
 
 void AlwaysOp::build(OpBuilder &builder, OperationState &state,
                      ArrayRef<EventControl> events, ValueRange clocks,
-                     std::function<void()> bodyCtor) {
+                     const std::function<void()> &bodyCtor) {
   state.addOperands(clocks);
   SmallVector<Attribute> eventAttrs;
   for (EventControl event : events)
@@ -441,7 +451,7 @@ LogicalResult AlwaysOp::verify() {
 
 void AlwaysFFOp::build(OpBuilder &builder, OperationState &state,
                        EventControl clockEdge, Value clock,
-                       std::function<void()> bodyCtor) {
+                       const std::function<void()> &bodyCtor) {
   state.addOperands(clock);
   state.getOrAddProperties<Properties>().clockEdge =
       EventControlAttr::get(builder.getContext(), clockEdge);
@@ -449,12 +459,12 @@ void AlwaysFFOp::build(OpBuilder &builder, OperationState &state,
 }
 
 void AlwaysCombOp::build(OpBuilder &builder, OperationState &state,
-                         std::function<void()> bodyCtor) {
+                         const std::function<void()> &bodyCtor) {
   buildBody(builder, state.addRegion(), bodyCtor);
 }
 
 void InitialOp::build(OpBuilder &builder, OperationState &state,
-                      std::function<void()> bodyCtor) {
+                      const std::function<void()> &bodyCtor) {
   buildBody(builder, state.addRegion(), bodyCtor);
 }
 
@@ -488,22 +498,21 @@ static LogicalResult verifyMacroUse(Operation *op, MacroIdentAttr cond,
 }
 
 void IfDefOp::build(OpBuilder &builder, OperationState &state, StringRef cond,
-                    std::function<void()> thenCtor,
-                    std::function<void()> elseCtor) {
+                    const std::function<void()> &thenCtor,
+                    const std::function<void()> &elseCtor) {
   build(builder, state, MacroIdentAttr::get(builder.getContext(), cond),
-        std::move(thenCtor), std::move(elseCtor));
+        thenCtor, elseCtor);
 }
 
 void IfDefOp::build(OpBuilder &builder, OperationState &state, StringAttr cond,
-                    std::function<void()> thenCtor,
-                    std::function<void()> elseCtor) {
-  build(builder, state, cond.getValue(), std::move(thenCtor),
-        std::move(elseCtor));
+                    const std::function<void()> &thenCtor,
+                    const std::function<void()> &elseCtor) {
+  build(builder, state, cond.getValue(), thenCtor, elseCtor);
 }
 
 void IfDefOp::build(OpBuilder &builder, OperationState &state,
-                    MacroIdentAttr cond, std::function<void()> thenCtor,
-                    std::function<void()> elseCtor) {
+                    MacroIdentAttr cond, const std::function<void()> &thenCtor,
+                    const std::function<void()> &elseCtor) {
   state.getOrAddProperties<Properties>().cond = cond;
   buildThenElse(builder, state, thenCtor, elseCtor);
 }
@@ -515,23 +524,24 @@ LogicalResult IfDefOp::verifySymbolUses(SymbolTableCollection &symbolTable) {
 RegionKind IfDefOp::getRegionKind(unsigned) { return RegionKind::Graph; }
 
 void IfDefProceduralOp::build(OpBuilder &builder, OperationState &state,
-                              StringRef cond, std::function<void()> thenCtor,
-                              std::function<void()> elseCtor) {
+                              StringRef cond,
+                              const std::function<void()> &thenCtor,
+                              const std::function<void()> &elseCtor) {
   build(builder, state, MacroIdentAttr::get(builder.getContext(), cond),
-        std::move(thenCtor), std::move(elseCtor));
+        thenCtor, elseCtor);
 }
 
 void IfDefProceduralOp::build(OpBuilder &builder, OperationState &state,
-                              StringAttr cond, std::function<void()> thenCtor,
-                              std::function<void()> elseCtor) {
-  build(builder, state, cond.getValue(), std::move(thenCtor),
-        std::move(elseCtor));
+                              StringAttr cond,
+                              const std::function<void()> &thenCtor,
+                              const std::function<void()> &elseCtor) {
+  build(builder, state, cond.getValue(), thenCtor, elseCtor);
 }
 
 void IfDefProceduralOp::build(OpBuilder &builder, OperationState &state,
                               MacroIdentAttr cond,
-                              std::function<void()> thenCtor,
-                              std::function<void()> elseCtor) {
+                              const std::function<void()> &thenCtor,
+                              const std::function<void()> &elseCtor) {
   state.getOrAddProperties<Properties>().cond = cond;
   buildThenElse(builder, state, thenCtor, elseCtor);
 }
@@ -542,8 +552,8 @@ IfDefProceduralOp::verifySymbolUses(SymbolTableCollection &symbolTable) {
 }
 
 void IfOp::build(OpBuilder &builder, OperationState &state, Value cond,
-                 std::function<void()> thenCtor,
-                 std::function<void()> elseCtor) {
+                 const std::function<void()> &thenCtor,
+                 const std::function<void()> &elseCtor) {
   state.addOperands(cond);
   buildThenElse(builder, state, thenCtor, elseCtor);
 }
@@ -651,7 +661,7 @@ std::unique_ptr<CasePattern> CasePattern::fromAttr(Attribute attr) {
 void CaseOp::build(
     OpBuilder &builder, OperationState &state, CaseStmtType caseStyle,
     Value cond, size_t numCases,
-    std::function<std::unique_ptr<CasePattern>(size_t)> caseCtor) {
+    const std::function<std::unique_ptr<CasePattern>(size_t)> &caseCtor) {
   state.addOperands(cond);
   auto &props = state.getOrAddProperties<Properties>();
   props.caseStyle = CaseStmtTypeAttr::get(builder.getContext(), caseStyle);

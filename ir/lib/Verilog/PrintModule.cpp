@@ -876,7 +876,11 @@ void Printer::printICmp(comb::ICmpOp op) {
     os << (holds ? "1'h1" : "1'h0");
     return;
   }
-  auto [spelling, isSigned] = getICmpSpelling(op.getPredicate());
+  // Not a structured binding: the lambda below captures it, which C++17
+  // does not allow for bindings.
+  StringRef spelling;
+  bool isSigned;
+  std::tie(spelling, isSigned) = getICmpSpelling(op.getPredicate());
   Prec prec = getPrecedence(op);
   auto printOperand = [&](Value operand) {
     if (!isSigned) {
@@ -936,6 +940,10 @@ void Printer::printConstantX(Type type) {
     os << "}";
     return;
   }
+  if (!isPackedType(type)) {
+    os << "'{default: 'x}";
+    return;
+  }
   int64_t width = hw::getBitWidth(type);
   if (isa<IntegerType>(type))
     os << width << "'bx";
@@ -959,7 +967,7 @@ void Printer::printAggregateConstant(Type type, Attribute fields) {
     for (const auto &field : cast<hw::StructType>(type).getElements())
       fieldTypes.push_back(field.type);
 
-  bool unpacked = isa<hw::UnpackedArrayType>(type);
+  bool unpacked = !isPackedType(type);
   os << (unpacked ? "'{" : "{");
   bool first = true;
   for (auto [fieldType, field] : llvm::zip(fieldTypes, elements)) {
@@ -975,7 +983,7 @@ void Printer::printAggregateConstant(Type type, Attribute fields) {
 
 void Printer::printStructInject(hw::StructInjectOp op) {
   auto structType = hw::type_cast<hw::StructType>(op.getType());
-  os << "{";
+  os << (isPackedType(structType) ? "{" : "'{");
   bool first = true;
   for (auto [i, field] : llvm::enumerate(structType.getElements())) {
     if (isZeroWidth(field.type))
@@ -1078,8 +1086,12 @@ void Printer::printInline(Operation *op, Prec context) {
           [&](auto op) { printConcatenation(op.getInputs()); })
       .Case<hw::ArrayGetOp>([&](auto op) { printArrayGet(op); })
       .Case<hw::ArraySliceOp>([&](auto op) { printArraySlice(op); })
-      .Case<hw::StructCreateOp>(
-          [&](auto op) { printConcatenation(op.getInput()); })
+      .Case<hw::StructCreateOp>([&](auto op) {
+        // An unpacked struct is built by an assignment pattern.
+        if (!isPackedType(op.getType()))
+          os << "'";
+        printConcatenation(op.getInput());
+      })
       .Case<hw::StructExtractOp>([&](auto op) {
         printExpr(op.getInput(), Prec::Primary);
         os << "." << getFieldName(op.getFieldNameAttr());

@@ -30,6 +30,27 @@ hw.module @Clocked(in %clk : i1, in %p : i1, in %en : i1) {
   hw.output
 }
 
+// Concurrent assertions carry their clock by nature: each becomes the
+// property statement of its kind in an always block on its event and clock,
+// keeping its label.
+// CHECK-LABEL: hw.module @Concurrent
+// CHECK-NEXT:    sv.always posedge %clk {
+// CHECK-NEXT:      sv.assert_property %p label "c" : i1
+// CHECK-NEXT:    }
+// CHECK-NEXT:    sv.always negedge %clk {
+// CHECK-NEXT:      sv.assume_property %p : i1
+// CHECK-NEXT:    }
+// CHECK-NEXT:    sv.always edge %clk {
+// CHECK-NEXT:      sv.cover_property %p label "k" : i1
+// CHECK-NEXT:    }
+// CHECK-NEXT:    hw.output
+hw.module @Concurrent(in %clk : i1, in %p : i1) {
+  sv.assert.concurrent posedge %clk, %p label "c" : i1
+  sv.assume.concurrent negedge %clk, %p : i1
+  sv.cover.concurrent edge %clk, %p label "k" : i1
+  hw.output
+}
+
 // Packed arrays are allowed here, so they stay.
 // CHECK-LABEL: hw.module @ArraysAllowed
 // CHECK-NEXT:    hw.array_create

@@ -67,6 +67,8 @@ hw.module @InProcedure(in %clk : i1, in %p : i1) {
   sv.always posedge %clk {
     // expected-error @+1 {{cannot lower a clocked assertion inside a procedural region}}
     sv.assert_property %p on posedge %clk : i1
+    // expected-error @+1 {{cannot lower a clocked assertion inside a procedural region}}
+    sv.cover.concurrent posedge %clk, %p : i1
   }
   hw.output
 }

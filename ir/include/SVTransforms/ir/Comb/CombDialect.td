@@ -14,6 +14,11 @@ def CombDialect : Dialect {
   let name = "comb";
   let cppNamespace = "::trelvo::comb";
   let summary = "Combinational operators";
+  let description = [{
+    Combinational operators on hardware values: a multiplexer, bitwise and
+    arithmetic operators, comparison, concatenation and bit extraction. All
+    of them are pure.
+  }];
 }
 
 // Every comb operation is an expression.

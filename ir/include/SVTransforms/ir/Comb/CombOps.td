@@ -30,6 +30,11 @@ def MuxOp : CombOp<"mux", [Pure, AllTypesMatch<["trueValue", "falseValue",
     Yields `trueValue` when `cond` is 1 and `falseValue` otherwise. The values
     may be of any hardware value type. With `bin` the multiplexer is two-state:
     an unknown condition need not propagate.
+
+    ```mlir
+    %m = comb.mux %c, %a, %b : i8
+    %n = comb.mux bin %c, %p, %q : !hw.array<2xi4>
+    ```
   }];
   let arguments = (ins I1:$cond, CombHWValueType:$trueValue,
                        CombHWValueType:$falseValue, UnitAttr:$twoState);
@@ -58,6 +63,10 @@ class VariadicOp<string mnemonic, string summaryText>
   let description = [{
     Combines one or more operands of one integer type. With `bin` the
     operator is two-state.
+
+    ```mlir
+    %r = comb.}] # mnemonic # [{ %a, %b, %c : i8
+    ```
   }];
   let arguments = (ins Variadic<AnySignlessInteger>:$inputs,
                        UnitAttr:$twoState);
@@ -108,6 +117,10 @@ def ICmpPredicate : I64EnumAttr<"ICmpPredicate", "integer comparison", [
   I64EnumAttrCase<"ugt", 8>,
   I64EnumAttrCase<"uge", 9>
 ]> {
+  let description = [{
+    Equality (`eq`, `ne`), signed order (`slt`, `sle`, `sgt`, `sge`) and
+    unsigned order (`ult`, `ule`, `ugt`, `uge`).
+  }];
   let cppNamespace = "::trelvo::comb";
 }
 
@@ -116,6 +129,10 @@ def ICmpOp : CombOp<"icmp", [Pure, AllTypesMatch<["lhs", "rhs"]>]> {
   let description = [{
     Compares `lhs` with `rhs` by `predicate` (signed or unsigned) and yields
     a single bit.
+
+    ```mlir
+    %t = comb.icmp ult %a, %b : i8
+    ```
   }];
   let arguments = (ins ICmpPredicate:$predicate, AnySignlessInteger:$lhs,
                        AnySignlessInteger:$rhs);
@@ -145,6 +162,10 @@ def ConcatOp : CombOp<"concat", [Pure,
   let description = [{
     Joins one or more integers; the first operand gives the most significant
     bits. The result is as wide as all operands together.
+
+    ```mlir
+    %u = comb.concat %a, %b : i8, i4   // i12, %a in bits 11 to 4
+    ```
   }];
   let arguments = (ins Variadic<AnySignlessInteger>:$inputs);
   let results = (outs AnySignlessInteger:$result);
@@ -156,7 +177,11 @@ def ExtractOp : CombOp<"extract", [Pure]> {
   let summary = "extract a range of bits";
   let description = [{
     Yields the bits of `input` from `lowBit` upwards, as many as the result
-    type is wide.
+    type is wide; they must lie inside the input.
+
+    ```mlir
+    %x = comb.extract %a from 2 : (i8) -> i4   // bits 5 to 2
+    ```
   }];
   let arguments = (ins AnySignlessInteger:$input, I32Attr:$lowBit);
   let results = (outs AnySignlessInteger:$result);

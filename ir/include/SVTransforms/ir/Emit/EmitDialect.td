@@ -13,6 +13,10 @@ def EmitDialect : Dialect {
   let name = "emit";
   let cppNamespace = "::trelvo::emit";
   let summary = "Output files";
+  let description = [{
+    Output files: each `emit.file` holds the operations whose text goes into
+    one file of the output.
+  }];
 }
 
 class EmitOp<string mnemonic, list<Trait> traits = []>

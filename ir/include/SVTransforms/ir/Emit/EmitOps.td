@@ -21,7 +21,16 @@ def FileOp : EmitOp<"file", [
   let description = [{
     The body lists what is written into the file `file_name`, in order. The
     file may be named by a symbol so that other operations can refer to it.
-    Output files stand at the top level of the design.
+    Output files stand at the top level of the design; the body is a graph
+    region without terminator.
+
+    ```mlir
+    emit.file "hierarchy.json" {
+      sv.verbatim "{}"
+    }
+    emit.file "other.txt" sym @other attributes {note = "x"} {
+    }
+    ```
   }];
   let arguments = (ins StrAttr:$file_name,
                        OptionalAttr<SymbolNameAttr>:$sym_name);
@@ -29,12 +38,13 @@ def FileOp : EmitOp<"file", [
   let assemblyFormat = [{
     $file_name (`sym` $sym_name^)? attr-dict-with-keyword $body
   }];
+  let hasVerifier = 1;
   let skipDefaultBuilders = 1;
   let builders = [
     OpBuilder<(ins "::llvm::StringRef":$fileName,
-                   CArg<"std::function<void()>", "{}">:$bodyCtor)>,
+                   CArg<"const std::function<void()> &", "{}">:$bodyCtor)>,
     OpBuilder<(ins "::llvm::StringRef":$fileName, "::llvm::StringRef":$symName,
-                   CArg<"std::function<void()>", "{}">:$bodyCtor)>,
+                   CArg<"const std::function<void()> &", "{}">:$bodyCtor)>,
   ];
   let extraClassDeclaration = [{
     /// The file's only block.

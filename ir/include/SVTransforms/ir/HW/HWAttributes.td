@@ -19,8 +19,12 @@ def InnerSymAttr : HWAttr<"InnerSym", "innerSym"> {
   let summary = "a symbol naming an operation inside a module: #hw<innerSym@name>";
   let description = [{
     An inner symbol names a whole operation (field 0) within the symbol
-    namespace of the module that contains it. Inside operations it is
-    written `sym @name`.
+    namespace of the module that contains it; it is unique in that module.
+    Inside operations it is written `sym @name`.
+
+    ```mlir
+    %r = sv.reg sym @r : !hw.inout<i8>   // "inner_sym" = #hw<innerSym@r>
+    ```
   }];
   let parameters = (ins "mlir::StringAttr":$symName);
   let hasCustomAssemblyFormat = 1;
@@ -41,6 +45,15 @@ def InnerSymAttr : HWAttr<"InnerSym", "innerSym"> {
 
 def InnerRefAttr : HWAttr<"InnerRef", "innerNameRef"> {
   let summary = "a reference to an inner symbol: #hw.innerNameRef<@Mod::@sym>";
+  let description = [{
+    Names the inner symbol `name` of the module `module`, for operations that
+    refer to an operation inside a module from elsewhere (for example the
+    symbol list of `sv.verbatim`).
+
+    ```mlir
+    sv.verbatim "{{0}}" {symbols = [#hw.innerNameRef<@Top::@u0>]}
+    ```
+  }];
   let parameters = (ins "mlir::StringAttr":$module, "mlir::StringAttr":$name);
   let hasCustomAssemblyFormat = 1;
   let builders = [
@@ -53,6 +66,15 @@ def InnerRefAttr : HWAttr<"InnerRef", "innerNameRef"> {
 
 def OutputFileAttr : HWAttr<"OutputFile", "output_file"> {
   let summary = "an output file of the design: #hw.output_file<\"path\">";
+  let description = [{
+    The path of a file the design's output goes to.
+
+    ```mlir
+    hw.module @Top() attributes {
+        firrtl.moduleHierarchyFile = [#hw.output_file<"hierarchy.json">]} {
+    }
+    ```
+  }];
   let parameters = (ins "mlir::StringAttr":$filename);
   let assemblyFormat = "`<` $filename `>`";
 }
@@ -62,7 +84,14 @@ def ParamDeclAttr : HWAttr<"ParamDecl", "param.decl"> {
   let description = [{
     A parameter's name, its type and, optionally, its value (a default on a
     module, the value given on an instance). An integer value is written
-    without its type, which is the parameter's.
+    without its type, which is the parameter's; a name that is an identifier
+    is written without quotes. Module and instance parameter lists hold these
+    without the `#hw.param.decl` wrapper.
+
+    ```mlir
+    hw.module.extern @Fifo<DEPTH: i32 = 8>(in clk : i1)
+    #hw.param.decl<DEPTH: i32 = 8>
+    ```
   }];
   let parameters = (ins "mlir::StringAttr":$name, "mlir::Type":$type,
                         OptionalParameter<"mlir::Attribute">:$value);

@@ -13,6 +13,12 @@ def HWDialect : Dialect {
   let name = "hw";
   let cppNamespace = "::trelvo::hw";
   let summary = "Hardware modules, instances, ports and aggregate values";
+  let description = [{
+    Modules (definitions, external and generated), instances with their
+    ports and parameters, and the value operations on integers, arrays and
+    structs. A module body is a graph region: the order of its operations
+    carries no meaning.
+  }];
   // The type parser is written by hand to bound the nesting of hw types.
   let useDefaultTypePrinterParser = 0;
   let useDefaultAttributePrinterParser = 1;

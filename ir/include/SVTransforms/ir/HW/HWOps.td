@@ -59,8 +59,16 @@ def HWModuleOp : HWOp<"module", [
     has type `!hw.inout<T>`) and which ends in an `hw.output` returning one
     value per output port. Inner symbols of the operations inside are unique.
 
+    An input or inout port is written with its block argument and named after
+    it; when the port name is no valid SSA name, it follows the argument as a
+    string (`in %x "odd name" : i8`). Output port names are identifiers or
+    strings. A port may carry an attribute dictionary and a location (printed
+    only with debug information). Parameters follow the name in `<...>`; an
+    optional "comment" stands in the attribute dictionary.
+
     ```mlir
-    hw.module @Top<W: i32 = 8>(in %a : i8, out y : i8, inout %io : i4) {
+    hw.module @Top<W: i32 = 8>(in %a : i8, in %b : i1 {hw.note = "x"},
+                               out y : i8, inout %io : i4) {
       hw.output %a : i8
     }
     ```
@@ -92,9 +100,9 @@ def HWModuleOp : HWOp<"module", [
 
 // The module declarations without a body share their ports, parameters,
 // Verilog name, syntax and verifier; `prefixArgs` and `prefixFormat` are what
-// comes before the parameters.
+// comes before the parameters, `extraDecls` further class declarations.
 class HWModuleDeclOp<string mnemonic, dag prefixArgs, string prefixFormat,
-                     list<Trait> traits = []>
+                     list<Trait> traits = [], code extraDecls = [{}]>
     : HWOp<mnemonic, !listconcat(traits, [Symbol, HWModuleLike,
                                           ModuleOpInterface])> {
   let arguments = !con(prefixArgs, ModulePortArgs,
@@ -110,7 +118,7 @@ class HWModuleDeclOp<string mnemonic, dag prefixArgs, string prefixFormat,
   let extraClassDeclaration = [{
     /// All ports in declaration order.
     ::trelvo::hw::ModulePortInfo getPortList();
-  }];
+  }] # extraDecls;
 }
 
 def HWModuleExternOp : HWModuleDeclOp<"module.extern",
@@ -136,7 +144,12 @@ def HWModuleExternOp : HWModuleDeclOp<"module.extern",
 
 def HWModuleGeneratedOp : HWModuleDeclOp<"module.generated",
     (ins SymbolNameAttr:$sym_name, FlatSymbolRefAttr:$generatorKind),
-    "$sym_name `,` $generatorKind"> {
+    "$sym_name `,` $generatorKind", [], [{
+      /// The operation the generator kind names, or null when it names none.
+      mlir::Operation *getGeneratorKindOp();
+      /// "verilogName" when present, else the symbol name.
+      mlir::StringAttr getVerilogModuleNameAttr();
+    }]> {
   let summary = "a module made by a generator described by a schema";
   let description = [{
     A module whose implementation a generator program produces. The second
@@ -156,21 +169,13 @@ def HWModuleGeneratedOp : HWModuleDeclOp<"module.generated",
                    CArg<"mlir::ArrayAttr", "{}">:$parameters,
                    CArg<"llvm::ArrayRef<mlir::NamedAttribute>", "{}">:$attributes)>
   ];
-  let extraClassDeclaration = [{
-    /// All ports in declaration order.
-    ::trelvo::hw::ModulePortInfo getPortList();
-    /// The operation the generator kind names, or null when it names none.
-    mlir::Operation *getGeneratorKindOp();
-    /// "verilogName" when present, else the symbol name.
-    mlir::StringAttr getVerilogModuleNameAttr();
-  }];
 }
 
 def HWGeneratorSchemaOp : HWOp<"generator.schema", [Symbol]> {
   let summary = "the description of a generator";
   let description = [{
-    Names a generator kind: its descriptor and the attributes every
-    generated module of this kind must provide.
+    Names a generator kind: its descriptor (handed to the generator program)
+    and the attributes every generated module of this kind must provide.
 
     ```mlir
     hw.generator.schema @Fifo, "fifo_gen", ["WIDTH", "KIND"]
@@ -179,6 +184,7 @@ def HWGeneratorSchemaOp : HWOp<"generator.schema", [Symbol]> {
   let arguments = (ins SymbolNameAttr:$sym_name, StrAttr:$descriptor,
                        StrArrayAttr:$requiredAttrs);
   let assemblyFormat = "$sym_name `,` $descriptor `,` $requiredAttrs attr-dict";
+  let hasVerifier = 1;
 }
 
 //===----------------------------------------------------------------------===//
@@ -191,14 +197,16 @@ def InstanceOp : HWOp<"instance", [
     InstanceOpInterface]> {
   let summary = "an instance of a module";
   let description = [{
-    Instantiates the module `moduleName`. Operands connect the input and inout
-    ports in block-argument order (`!hw.inout<T>` for an inout port), results
-    are the output ports; `argNames` and `resultNames` repeat the port names.
-    "inner_sym" names the instance in its module; `doNotPrint` keeps it out of
-    printed hierarchies.
+    Instantiates the module `moduleName`, which may be any module kind.
+    Operands connect the input and inout ports in block-argument order
+    (`!hw.inout<T>` for an inout port), results are the output ports;
+    `argNames` and `resultNames` repeat the port names, and the verifier checks
+    names and types against the module. Parameters set values of the module's
+    declared parameters. "inner_sym" names the instance in its module;
+    `doNotPrint` keeps it out of printed hierarchies.
 
     ```mlir
-    %r = hw.instance "u0" sym @u0 @Sub<W: i32 = 4>(a: %x : i8) -> (y: i8)
+    %r = hw.instance "u0" sym @u0 @Sub<W: i32 = 4>(a: %x : i8, io: %w : !hw.inout<i4>) -> (y: i8)
     ```
   }];
   let arguments = (ins StrAttr:$instanceName,
@@ -245,6 +253,14 @@ def InstanceOp : HWOp<"instance", [
 
 def OutputOp : HWOp<"output", [Terminator, HasParent<"HWModuleOp">, Pure]> {
   let summary = "the terminator of a module body: its output values";
+  let description = [{
+    Ends the body of an `hw.module`: one value per output port, in port order,
+    each of the port's type.
+
+    ```mlir
+    hw.output %a, %b : i8, i1
+    ```
+  }];
   let arguments = (ins Variadic<AnyType>:$outputs);
   let builders = [
     OpBuilder<(ins), [{ build($_builder, $_state, mlir::ValueRange()); }]>
@@ -260,9 +276,14 @@ def OutputOp : HWOp<"output", [Terminator, HasParent<"HWModuleOp">, Pure]> {
 def ConstantOp : HWOp<"constant", [Pure, HWExpression, ConstantLike]> {
   let summary = "an integer constant";
   let description = [{
+    An integer of any width, `i0` included, that folds to its value. An `i1`
+    constant is written `true` or `false` without its type; other values are
+    written as signed decimals.
+
     ```mlir
     %c = hw.constant 5 : i8
-    %t = hw.constant true      // i1 constants print as true and false
+    %m = hw.constant -1 : i8
+    %t = hw.constant true
     ```
   }];
   let arguments = (ins APIntAttr:$value);
@@ -297,6 +318,14 @@ def AggregateConstantOp : HWOp<"aggregate_constant", [Pure, HWExpression, Consta
 
 def ParamValueOp : HWOp<"param.value", [Pure, HWExpression]> {
   let summary = "the value of a parameter of the enclosing module";
+  let description = [{
+    The value of the parameter `parameter` of the enclosing `hw.module`; the
+    result has the parameter's declared type.
+
+    ```mlir
+    %w = hw.param.value "W" : i32
+    ```
+  }];
   let arguments = (ins StrAttr:$parameter);
   let results = (outs AnyType:$result);
   let assemblyFormat = "$parameter attr-dict `:` qualified(type($result))";
@@ -308,6 +337,15 @@ def ParamValueOp : HWOp<"param.value", [Pure, HWExpression]> {
 //===----------------------------------------------------------------------===//
 
 def ArrayCreateOp : HWOp<"array_create", [Pure, HWExpression, SameTypeOperands]> {
+  let description = [{
+    An array of N elements from N operands of one type, which the type after
+    `:` gives; the first operand becomes the highest element (index N - 1) and
+    the last operand element 0.
+
+    ```mlir
+    %v = hw.array_create %x, %y, %z : i8   // !hw.array<3xi8>, %z is element 0
+    ```
+  }];
   let summary = "an array of values; the first operand is the highest element";
   let arguments = (ins Variadic<HWValueType>:$inputs);
   let results = (outs ArrayType:$result);
@@ -320,6 +358,15 @@ def ArrayCreateOp : HWOp<"array_create", [Pure, HWExpression, SameTypeOperands]>
 }
 
 def ArrayConcatOp : HWOp<"array_concat", [Pure, HWExpression]> {
+  let description = [{
+    Joins arrays of one element type into one array of all their elements; the
+    first operand holds the highest elements, the last the lowest. The result
+    type follows from the operand types.
+
+    ```mlir
+    %w = hw.array_concat %p, %q : !hw.array<2xi8>, !hw.array<3xi8>  // !hw.array<5xi8>
+    ```
+  }];
   let summary = "the concatenation of arrays; the last holds the lowest elements";
   let arguments = (ins Variadic<HWArrayLike>:$inputs);
   let results = (outs ArrayType:$result);
@@ -334,7 +381,13 @@ def ArrayGetOp : HWOp<"array_get", [Pure, HWExpression,
     DeclareOpInterfaceMethods<InferTypeOpInterface>]> {
   let summary = "an element of an array";
   let description = [{
-    The index is an integer of ceil(log2 N) bits (i0 for one element).
+    Element `index` of the array, element 0 being the lowest. The index is an
+    integer of exactly ceil(log2 N) bits (`i0` for one element); the array may
+    be behind type aliases.
+
+    ```mlir
+    %e = hw.array_get %v[%i] : !hw.array<3xi8>, i2
+    ```
   }];
   let arguments = (ins HWArrayLike:$input, AnySignlessInteger:$index);
   let results = (outs HWValueType:$result);
@@ -346,6 +399,14 @@ def ArrayGetOp : HWOp<"array_get", [Pure, HWExpression,
 
 def ArraySliceOp : HWOp<"array_slice", [Pure, HWExpression]> {
   let summary = "consecutive elements of an array, from a low index up";
+  let description = [{
+    The M elements from `lowIndex` up of an array of N elements, as an array of
+    the same element type (M <= N). The index is ceil(log2 N) bits wide.
+
+    ```mlir
+    %s = hw.array_slice %v[%lo] : (!hw.array<4xi8>) -> !hw.array<2xi8>
+    ```
+  }];
   let arguments = (ins HWArrayLike:$input, AnySignlessInteger:$lowIndex);
   let results = (outs HWArrayLike:$result);
   let assemblyFormat = [{
@@ -361,6 +422,13 @@ def ArraySliceOp : HWOp<"array_slice", [Pure, HWExpression]> {
 
 def StructCreateOp : HWOp<"struct_create", [Pure, HWExpression]> {
   let summary = "a struct of field values, in declaration order";
+  let description = [{
+    One operand per field, in declaration order, each of the field's type.
+
+    ```mlir
+    %t = hw.struct_create (%x, %b) : !hw.struct<a: i8, b: i1>
+    ```
+  }];
   let arguments = (ins Variadic<HWValueType>:$input);
   let results = (outs HWStructLike:$result);
   let assemblyFormat = [{
@@ -372,6 +440,14 @@ def StructCreateOp : HWOp<"struct_create", [Pure, HWExpression]> {
 
 def StructExtractOp : HWOp<"struct_extract", [Pure, HWExpression]> {
   let summary = "a field of a struct";
+  let description = [{
+    The value of one field. The field is written by name and stored as its
+    index into the struct type's fields (`fieldIndex`).
+
+    ```mlir
+    %f = hw.struct_extract %t["a"] : !hw.struct<a: i8, b: i1>
+    ```
+  }];
   let arguments = (ins HWStructLike:$input, I32Attr:$fieldIndex);
   let results = (outs HWValueType:$result);
   let hasCustomAssemblyFormat = 1;
@@ -389,6 +465,14 @@ def StructExtractOp : HWOp<"struct_extract", [Pure, HWExpression]> {
 
 def StructInjectOp : HWOp<"struct_inject", [Pure, HWExpression]> {
   let summary = "a struct with one field replaced";
+  let description = [{
+    A copy of the input struct with one field, written by name and stored as
+    its index (`fieldIndex`), replaced by `newValue` of the field's type.
+
+    ```mlir
+    %u = hw.struct_inject %t["a"], %x : !hw.struct<a: i8, b: i1>
+    ```
+  }];
   let arguments = (ins HWStructLike:$input, I32Attr:$fieldIndex,
                        HWValueType:$newValue);
   let results = (outs HWStructLike:$result);

@@ -48,7 +48,6 @@ public:
   void add(mlir::Operation *module);
 };
 
-
 } // namespace trelvo::hw
 
 #endif // SVTRANSFORMS_IR_HW_INNERSYMBOLTABLE_H

@@ -26,7 +26,18 @@ def EventControl : I32EnumAttr<"EventControl", "edge of an event control",
   let genSpecializedAttr = 0;
 }
 
-def EventControlAttr : EnumAttr<SVDialect, EventControl, "event">;
+def EventControlAttr : EnumAttr<SVDialect, EventControl, "event"> {
+  let description = [{
+    The edge an event control waits for: `posedge`, `negedge` or `edge` (any
+    change). Operations write the bare keyword.
+
+    ```mlir
+    sv.always posedge %clk {
+    }
+    // as an attribute: #sv<event posedge>
+    ```
+  }];
+}
 
 def EventControlArrayAttr
     : TypedArrayAttrBase<EventControlAttr, "array of event control edges">;
@@ -41,7 +52,16 @@ def CaseStmtType : I32EnumAttr<"CaseStmtType", "style of a case statement",
   let genSpecializedAttr = 0;
 }
 
-def CaseStmtTypeAttr : EnumAttr<SVDialect, CaseStmtType, "case_style">;
+def CaseStmtTypeAttr : EnumAttr<SVDialect, CaseStmtType, "case_style"> {
+  let description = [{
+    The style of an `sv.case`: `case`, `casex` (x and z bits of the condition
+    and the patterns match anything) or `casez` (z bits match anything).
+
+    ```mlir
+    // as an attribute: #sv<case_style casez>
+    ```
+  }];
+}
 
 //===----------------------------------------------------------------------===//
 // Attributes
@@ -54,6 +74,15 @@ class SVAttr<string name, string attrMnemonic, list<Trait> traits = []>
 
 def MacroIdentAttr : SVAttr<"MacroIdent", "macro_ident"> {
   let summary = "a reference to a macro declared by sv.macro.decl";
+  let description = [{
+    Names the `sv.macro.decl` of a macro; conditional compilation operations
+    write only the symbol.
+
+    ```mlir
+    sv.ifdef @SYNTHESIS {     // "cond" = #sv.macro_ident<@SYNTHESIS>
+    }
+    ```
+  }];
   let parameters = (ins "mlir::FlatSymbolRefAttr":$ident);
   let assemblyFormat = "`<` $ident `>`";
   let builders = [
@@ -69,6 +98,17 @@ def MacroIdentAttr : SVAttr<"MacroIdent", "macro_ident"> {
 
 def SVAttributeAttr : SVAttr<"SVAttribute", "attribute"> {
   let summary = "a Verilog attribute annotation: (* name *) or (* name = expr *)";
+  let description = [{
+    A SystemVerilog attribute, `(* name *)` or `(* name = expression *)`, with
+    which the emitter annotates an operation; operations carry a list of them
+    in "sv.attributes". The name is not empty.
+
+    ```mlir
+    sv.initial attributes {sv.attributes = [#sv.attribute<"keep">,
+                                            #sv.attribute<"mark" = "debug">]} {
+    }
+    ```
+  }];
   let parameters = (ins "mlir::StringAttr":$name,
                         OptionalParameter<"mlir::StringAttr">:$expression);
   let assemblyFormat = "`<` $name (`=` $expression^)? `>`";

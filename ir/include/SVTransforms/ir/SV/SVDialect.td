@@ -15,6 +15,17 @@ def SVDialect : Dialect {
   let name = "sv";
   let cppNamespace = "::trelvo::sv";
   let summary = "SystemVerilog statements and declarations";
+  let description = [{
+    SystemVerilog constructs: registers and wires with the accessors of the
+    storage they designate, assignments, procedural blocks and statements,
+    conditional compilation on macros, assertions and verbatim text.
+
+    The regions of operations with the `ProceduralRegion` trait hold
+    statements that run in order; `ProceduralOp` statements stand only in
+    such regions and `NonProceduralOp` ones only outside them. The
+    discardable attribute "sv.attributes", a list of `#sv.attribute`, is
+    verified on every operation that carries it.
+  }];
   let dependentDialects = ["::trelvo::hw::HWDialect"];
   let useDefaultAttributePrinterParser = 1;
   let hasOperationAttrVerify = 1;

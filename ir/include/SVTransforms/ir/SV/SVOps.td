@@ -20,7 +20,7 @@ include "mlir/IR/SymbolInterfaces.td"
 include "mlir/Interfaces/InferTypeOpInterface.td"
 include "mlir/Interfaces/SideEffectInterfaces.td"
 
-def BodyCtor : CArg<"std::function<void()>", "{}">;
+def BodyCtor : CArg<"const std::function<void()> &", "{}">;
 
 
 //===----------------------------------------------------------------------===//
@@ -29,6 +29,13 @@ def BodyCtor : CArg<"std::function<void()>", "{}">;
 
 def ConstantXOp : SVOp<"constantX", [Pure, SVExpression]> {
   let summary = "an unknown (all-X) value of a hardware type";
+  let description = [{
+    An unknown value, all bits X, of a hardware value type with a bit width.
+
+    ```mlir
+    %x = sv.constantX : i8
+    ```
+  }];
   let results = (outs AnyType:$result);
   let assemblyFormat = "attr-dict `:` qualified(type($result))";
   let hasVerifier = 1;
@@ -38,6 +45,14 @@ def ReadInOutOp : SVOp<"read_inout", [SVExpression,
     MemoryEffects<[MemRead]>,
     InferTypeOpAdaptor]> {
   let summary = "reads the current value of an inout";
+  let description = [{
+    The current value of the storage an inout designates; the result has the
+    inout's element type.
+
+    ```mlir
+    %v = sv.read_inout %r : !hw.inout<i8>
+    ```
+  }];
   let arguments = (ins InOutType:$input);
   let results = (outs AnyType:$result);
   let assemblyFormat = "$input attr-dict `:` qualified(type($input))";
@@ -46,6 +61,15 @@ def ReadInOutOp : SVOp<"read_inout", [SVExpression,
 def ArrayIndexInOutOp : SVOp<"array_index_inout", [Pure, SVExpression,
     InferTypeOpAdaptor]> {
   let summary = "the inout of one element of an inout array";
+  let description = [{
+    The storage of element `index` of an inout array, packed or unpacked
+    (aliases looked through). The index is ceil(log2 N) bits wide, `i0` for an
+    array of one element.
+
+    ```mlir
+    %e = sv.array_index_inout %m[%i] : !hw.inout<!hw.array<4xi8>>, i2
+    ```
+  }];
   let arguments = (ins InOutType:$input, AnySignlessInteger:$index);
   let results = (outs InOutType:$result);
   let assemblyFormat = [{
@@ -58,6 +82,13 @@ def ArrayIndexInOutOp : SVOp<"array_index_inout", [Pure, SVExpression,
 def StructFieldInOutOp : SVOp<"struct_field_inout", [Pure, SVExpression,
     InferTypeOpAdaptor]> {
   let summary = "the inout of one field of an inout struct";
+  let description = [{
+    The storage of the field `field` of an inout struct.
+
+    ```mlir
+    %f = sv.struct_field_inout %s["a"] : !hw.inout<!hw.struct<a: i8, b: i1>>
+    ```
+  }];
   let arguments = (ins InOutType:$input, StrAttr:$field);
   let results = (outs InOutType:$result);
   let assemblyFormat = [{
@@ -70,7 +101,13 @@ def IndexedPartSelectInOutOp : SVOp<"indexed_part_select_inout", [Pure,
   let summary = "the inout of `width` bits of an inout integer from `base`";
   let description = [{
     Designates bits [base +: width] of the integer behind the inout, or
-    [base -: width] with `decrement`.
+    [base -: width] with `decrement`; the width is at least 1 and at most the
+    integer's.
+
+    ```mlir
+    %p = sv.indexed_part_select_inout %r[%base : 2] : !hw.inout<i8>, i3
+    %q = sv.indexed_part_select_inout %r[%base decrement : 2] : !hw.inout<i8>, i3
+    ```
   }];
   let arguments = (ins InOutType:$input, AnySignlessInteger:$base,
                        ConfinedAttr<I32Attr, [IntMinValue<1>]>:$width,
@@ -89,6 +126,17 @@ def IndexedPartSelectInOutOp : SVOp<"indexed_part_select_inout", [Pure,
 
 def MacroDeclOp : SVOp<"macro.decl", [Symbol]> {
   let summary = "declares a Verilog macro that conditional blocks refer to";
+  let description = [{
+    Declares a macro that `sv.ifdef` and `sv.ifdef.procedural` name by its
+    symbol. Optional argument names follow in brackets (each at most once),
+    and an optional Verilog name, the macro's name in the output when it
+    differs from the symbol, in parentheses.
+
+    ```mlir
+    sv.macro.decl @SYNTHESIS
+    sv.macro.decl @FOO_0["a", "b"] ("FOO")
+    ```
+  }];
   let arguments = (ins SymbolNameAttr:$sym_name,
                        OptionalAttr<StrArrayAttr>:$args,
                        OptionalAttr<StrAttr>:$verilogName);
@@ -109,6 +157,17 @@ def MacroDeclOp : SVOp<"macro.decl", [Symbol]> {
 
 def RegOp : SVOp<"reg", [
     DeclareOpInterfaceMethods<OpAsmOpInterface, ["getAsmResultNames"]>]> {
+  let description = [{
+    A register with one inout result. `name` is its Verilog name (and the
+    result's name in the textual form), `sym` an inner symbol and `init` an
+    initial value of the element type; all three are optional. A register may
+    stand in graph and procedural regions.
+
+    ```mlir
+    %r = sv.reg name "r" sym @r init %c : !hw.inout<i8>
+    %t = sv.reg : !hw.inout<!hw.array<4xi1>>
+    ```
+  }];
   let summary = "a register (a Verilog variable); allowed in every region";
   let arguments = (ins Optional<AnyType>:$init,
                        OptionalAttr<StrAttr>:$name,
@@ -136,6 +195,14 @@ def RegOp : SVOp<"reg", [
 
 def WireOp : SVOp<"wire", [NonProceduralOp,
     DeclareOpInterfaceMethods<OpAsmOpInterface, ["getAsmResultNames"]>]> {
+  let description = [{
+    A net with one inout result, driven by `sv.assign`; `name` is its optional
+    Verilog name. Only outside procedural code.
+
+    ```mlir
+    %w = sv.wire name "w" : !hw.inout<i8>
+    ```
+  }];
   let summary = "a net; allowed in graph regions only";
   let arguments = (ins OptionalAttr<StrAttr>:$name);
   let results = (outs InOutType:$result);
@@ -168,14 +235,38 @@ class AssignLikeOp<string mnemonic, list<Trait> traits = []>
 }
 
 def AssignOp : AssignLikeOp<"assign", [NonProceduralOp]> {
+  let description = [{
+    `assign dest = src;`: drives the destination continuously with a value of
+    its element type, the type written after `:`.
+
+    ```mlir
+    sv.assign %w, %v : i8
+    ```
+  }];
   let summary = "continuous assignment; allowed in graph regions only";
 }
 
 def PAssignOp : AssignLikeOp<"passign", [ProceduralOp]> {
+  let description = [{
+    `dest <= src;`: assigns a value of the destination's element type when the
+    enclosing procedural code runs, taking effect at the end of the time step.
+
+    ```mlir
+    sv.passign %r, %v : i8
+    ```
+  }];
   let summary = "non-blocking assignment; allowed in procedural regions only";
 }
 
 def BPAssignOp : AssignLikeOp<"bpassign", [ProceduralOp]> {
+  let description = [{
+    `dest = src;`: assigns a value of the destination's element type at once,
+    in procedural code.
+
+    ```mlir
+    sv.bpassign %r, %v : i8
+    ```
+  }];
   let summary = "blocking assignment; allowed in procedural regions only";
 }
 
@@ -186,6 +277,16 @@ def BPAssignOp : AssignLikeOp<"bpassign", [ProceduralOp]> {
 def AlwaysOp : SVOp<"always", [ProceduralRegion, NonProceduralOp,
                                NoTerminator, NoRegionArguments]> {
   let summary = "always @(edge clock, ...) block";
+  let description = [{
+    Runs its procedural body on each of its events, `edge clock` pairs whose
+    clocks are `i1` values; it stands outside procedural code.
+
+    ```mlir
+    sv.always posedge %clk, negedge %rst {
+      sv.passign %r, %v : i8
+    }
+    ```
+  }];
   let arguments = (ins EventControlArrayAttr:$events,
                        Variadic<I1>:$clocks);
   let regions = (region SizedRegion<1>:$body);
@@ -211,6 +312,15 @@ def AlwaysOp : SVOp<"always", [ProceduralRegion, NonProceduralOp,
 def AlwaysFFOp : SVOp<"alwaysff", [ProceduralRegion, NonProceduralOp,
                                    NoTerminator, NoRegionArguments]> {
   let summary = "always_ff @(edge clock) block";
+  let description = [{
+    An `always_ff` block on one clock edge, for clocked logic.
+
+    ```mlir
+    sv.alwaysff(posedge %clk) {
+      sv.passign %r, %v : i8
+    }
+    ```
+  }];
   let arguments = (ins EventControlAttr:$clockEdge, I1:$clock);
   let regions = (region SizedRegion<1>:$body);
   let assemblyFormat = [{
@@ -240,8 +350,29 @@ class BodyOnlyProceduralOp<string mnemonic, string summaryText>
   }];
 }
 
-def AlwaysCombOp : BodyOnlyProceduralOp<"alwayscomb", "always_comb block">;
-def InitialOp : BodyOnlyProceduralOp<"initial", "initial block">;
+def AlwaysCombOp : BodyOnlyProceduralOp<"alwayscomb", "always_comb block"> {
+  let description = [{
+    An `always_comb` block: combinational procedural code that runs whenever a
+    value it reads changes.
+
+    ```mlir
+    sv.alwayscomb {
+      sv.bpassign %r, %v : i8
+    }
+    ```
+  }];
+}
+def InitialOp : BodyOnlyProceduralOp<"initial", "initial block"> {
+  let description = [{
+    An `initial` block: procedural code that runs once when simulation starts.
+
+    ```mlir
+    sv.initial {
+      sv.bpassign %r, %v : i8
+    }
+    ```
+  }];
+}
 
 //===----------------------------------------------------------------------===//
 // Conditional compilation and statements
@@ -279,16 +410,54 @@ class IfDefLikeOp<string mnemonic, list<Trait> traits>
 def IfDefOp : IfDefLikeOp<"ifdef", [NonProceduralOp,
     DeclareOpInterfaceMethods<RegionKindInterface>]> {
   let summary = "`ifdef MACRO ... `else ... `endif outside procedural code";
+  let description = [{
+    Conditional compilation on a macro declared by `sv.macro.decl`, outside
+    procedural code; both bodies are graph regions. The else body exists only
+    when it is written.
+
+    ```mlir
+    sv.ifdef @SYNTHESIS {
+    } else {
+      sv.assert.concurrent posedge %clk, %p : i1
+    }
+    ```
+  }];
 }
 
 def IfDefProceduralOp : IfDefLikeOp<"ifdef.procedural",
                                     [ProceduralRegion, ProceduralOp]> {
   let summary = "`ifdef MACRO ... `else ... `endif inside procedural code";
+  let description = [{
+    Conditional compilation on a macro declared by `sv.macro.decl`, inside
+    procedural code; both bodies are procedural. The else body exists only when
+    it is written.
+
+    ```mlir
+    sv.initial {
+      sv.ifdef.procedural @SYNTHESIS {
+      } else {
+        sv.bpassign %r, %v : i8
+      }
+    }
+    ```
+  }];
 }
 
 def IfOp : SVOp<"if", [ProceduralRegion, ProceduralOp, NoTerminator,
                        NoRegionArguments]> {
   let summary = "if (cond) ... else ... statement";
+  let description = [{
+    An `if` statement on an `i1` condition in procedural code. The else body
+    exists only when it is written.
+
+    ```mlir
+    sv.if %cond {
+      sv.passign %r, %a : i8
+    } else {
+      sv.passign %r, %b : i8
+    }
+    ```
+  }];
   let arguments = (ins I1:$cond);
   let regions = (region SizedRegion<1>:$thenRegion,
                         MaxSizedRegion<1>:$elseRegion);
@@ -320,6 +489,21 @@ def CaseOp : SVOp<"case", [ProceduralRegion, ProceduralOp, NoTerminator,
     '0', '1', 'x' and 'z' characters, most significant bit first, as long as
     the condition is wide (a pattern with unknown or high-impedance bits), or
     a unit attribute (the default case, which must come last).
+
+    The style keyword (`casex`, `casez`; none for a plain `case`) comes first.
+    Each case is written on a line of its own as `case b<bits>:` with the bits
+    highest first, or `default:`, followed by its body.
+
+    ```mlir
+    sv.case casez %idx : i2
+    case b00: {
+      sv.bpassign %r, %a : i8
+    }
+    case b1x: {
+    }
+    default: {
+    }
+    ```
   }];
   let arguments = (ins CaseStmtTypeAttr:$caseStyle,
                        AnySignlessInteger:$cond,
@@ -334,7 +518,7 @@ def CaseOp : SVOp<"case", [ProceduralRegion, ProceduralOp, NoTerminator,
   let builders = [
     OpBuilder<(ins "CaseStmtType":$caseStyle, "mlir::Value":$cond,
                    "size_t":$numCases,
-                   "std::function<std::unique_ptr<CasePattern>(size_t)>":$caseCtor)>
+                   "const std::function<std::unique_ptr<CasePattern>(size_t)> &":$caseCtor)>
   ];
   let extraClassDeclaration = [{
     /// The body of the `k`-th case.
@@ -372,12 +556,37 @@ class PropertyAssertLikeOp<string mnemonic>
 
 def AssertPropertyOp : PropertyAssertLikeOp<"assert_property"> {
   let summary = "asserts a property, optionally clocked and enabled";
+  let description = [{
+    Asserts that `property` holds. With `on edge clock` it is checked at that
+    clock edge, with `enable` only while the enable is true; `label` names the
+    assertion in the output.
+
+    ```mlir
+    sv.assert_property %p on posedge %clk enable %en label "check" : i1
+    ```
+  }];
 }
 def AssumePropertyOp : PropertyAssertLikeOp<"assume_property"> {
   let summary = "assumes a property, optionally clocked and enabled";
+  let description = [{
+    Assumes that `property` holds, for formal tools; the clock, enable and
+    label are optional as for `sv.assert_property`.
+
+    ```mlir
+    sv.assume_property %p : i1
+    ```
+  }];
 }
 def CoverPropertyOp : PropertyAssertLikeOp<"cover_property"> {
   let summary = "covers a property, optionally clocked and enabled";
+  let description = [{
+    Records when `property` holds; the clock, enable and label are optional as
+    for `sv.assert_property`.
+
+    ```mlir
+    sv.cover_property %p enable %en : i1
+    ```
+  }];
 }
 
 class ConcurrentAssertLikeOp<string mnemonic> : SVOp<mnemonic> {
@@ -392,12 +601,34 @@ class ConcurrentAssertLikeOp<string mnemonic> : SVOp<mnemonic> {
 
 def AssertConcurrentOp : ConcurrentAssertLikeOp<"assert.concurrent"> {
   let summary = "concurrent assertion: assert property (@(edge clock) p)";
+  let description = [{
+    Asserts that `property` holds at every `edge` of `clock`; `label` names the
+    assertion in the output.
+
+    ```mlir
+    sv.assert.concurrent posedge %clk, %p label "check" : i1
+    ```
+  }];
 }
 def AssumeConcurrentOp : ConcurrentAssertLikeOp<"assume.concurrent"> {
   let summary = "concurrent assumption: assume property (@(edge clock) p)";
+  let description = [{
+    Assumes that `property` holds at every `edge` of `clock`, for formal tools.
+
+    ```mlir
+    sv.assume.concurrent posedge %clk, %p : i1
+    ```
+  }];
 }
 def CoverConcurrentOp : ConcurrentAssertLikeOp<"cover.concurrent"> {
   let summary = "concurrent cover: cover property (@(edge clock) p)";
+  let description = [{
+    Records when `property` holds at an `edge` of `clock`.
+
+    ```mlir
+    sv.cover.concurrent negedge %clk, %p label "seen" : i1
+    ```
+  }];
 }
 
 //===----------------------------------------------------------------------===//
@@ -410,7 +641,12 @@ def VerbatimOp : SVOp<"verbatim"> {
     In the text, "{{N}}" (N a decimal number) stands for entry N of the
     substitution list, which is the `symbols` list followed by the operands:
     N < number of symbols names symbol N, larger N names operand
-    N - number of symbols. Any other "{{" is plain text.
+    N - number of symbols. Any other "{{" is plain text. Symbol list entries
+    are symbol references or `#hw.innerNameRef` attributes.
+
+    ```mlir
+    sv.verbatim "// {{0}} drives {{1}}" (%a) : i8 {symbols = [@Top]}
+    ```
   }];
   let arguments = (ins StrAttr:$text, Variadic<AnyType>:$substitutions,
                        OptionalAttr<ArrayAttr>:$symbols);
