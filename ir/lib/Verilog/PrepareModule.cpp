@@ -51,6 +51,11 @@ private:
   void nameValues(Operation *op);
   /// Names the reads of storage that cannot be inlined.
   void nameRead(sv::ReadInOutOp op);
+  /// Names expressions where the text of an inlined one would otherwise
+  /// nest deeper than `maxInlineDepth`.
+  void limitInlineDepth();
+  /// Whether `op` is an expression printed where it is used.
+  bool isInlined(Operation *op);
 
   /// Whether the expression `op` needs a name, reads excepted.
   bool expressionNeedsName(Operation *op);
@@ -424,6 +429,51 @@ void ModulePreparer::nameRead(sv::ReadInOutOp op) {
     nameValue(value, "_GEN");
 }
 
+/// How deep the text of an inlined expression may nest: deeper text is no
+/// longer readable, and printing it would take stack in proportion.
+static constexpr unsigned maxInlineDepth = 64;
+
+bool ModulePreparer::isInlined(Operation *op) {
+  return sv::isExpression(op) && op->getNumResults() == 1 &&
+         !isZeroWidth(op->getResult(0).getType()) &&
+         !state.valueNames.count(op->getResult(0));
+}
+
+void ModulePreparer::limitInlineDepth() {
+  // Depth first over the inlined operands, without recursion: a chain of
+  // single-use expressions may be as long as the module.
+  DenseMap<Operation *, unsigned> depths;
+  SmallVector<std::pair<Operation *, unsigned>> stack;
+  module.getBodyBlock()->walk([&](Operation *root) {
+    if (!isInlined(root) || depths.count(root))
+      return;
+    depths[root] = 0;
+    stack.push_back({root, 0});
+    while (!stack.empty()) {
+      Operation *op = stack.back().first;
+      unsigned next = stack.back().second++;
+      if (next < op->getNumOperands()) {
+        Operation *def = op->getOperand(next).getDefiningOp();
+        if (def && isInlined(def) && depths.try_emplace(def, 0).second)
+          stack.push_back({def, 0});
+        continue;
+      }
+      stack.pop_back();
+      unsigned depth = 1;
+      for (Value operand : op->getOperands())
+        if (Operation *def = operand.getDefiningOp())
+          if (isInlined(def))
+            depth = std::max(depth, depths.lookup(def) + 1);
+      if (depth > maxInlineDepth &&
+          !isa<hw::InOutType>(op->getResult(0).getType())) {
+        nameValue(op->getResult(0), "_GEN");
+        depth = 0;
+      }
+      depths[op] = depth;
+    }
+  });
+}
+
 LogicalResult ModulePreparer::run() {
   if (mlir::failed(nameParametersAndPorts()))
     return failure();
@@ -437,6 +487,7 @@ LogicalResult ModulePreparer::run() {
       [&](Operation *op) { nameValues(op); });
   module.getBodyBlock()->walk<WalkOrder::PreOrder>(
       [&](sv::ReadInOutOp op) { nameRead(op); });
+  limitInlineDepth();
   return success();
 }
 
