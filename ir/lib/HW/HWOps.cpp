@@ -607,6 +607,13 @@ static void buildModuleDecl(OpBuilder &builder, OperationState &state,
   state.addAttributes(attributes);
 }
 
+/// Checks the symbol name, ports and parameters of a module declaration.
+template <typename OpTy> static LogicalResult verifyModuleDecl(OpTy op) {
+  if (failed(verifySymbolName(op)))
+    return failure();
+  return verifyPortAttrs(op);
+}
+
 void HWModuleExternOp::build(OpBuilder &builder, OperationState &state,
                              StringAttr name, const ModulePortInfo &ports,
                              StringRef verilogName, ArrayAttr parameters,
@@ -617,11 +624,7 @@ void HWModuleExternOp::build(OpBuilder &builder, OperationState &state,
 
 ModulePortInfo HWModuleExternOp::getPortList() { return buildPortList(*this); }
 
-LogicalResult HWModuleExternOp::verify() {
-  if (failed(verifySymbolName(*this)))
-    return failure();
-  return verifyPortAttrs(*this);
-}
+LogicalResult HWModuleExternOp::verify() { return verifyModuleDecl(*this); }
 
 void HWModuleExternOp::modifyPorts(
     ArrayRef<std::pair<unsigned, PortInfo>> insertInputs,
@@ -647,11 +650,7 @@ ModulePortInfo HWModuleGeneratedOp::getPortList() {
   return buildPortList(*this);
 }
 
-LogicalResult HWModuleGeneratedOp::verify() {
-  if (failed(verifySymbolName(*this)))
-    return failure();
-  return verifyPortAttrs(*this);
-}
+LogicalResult HWModuleGeneratedOp::verify() { return verifyModuleDecl(*this); }
 
 Operation *HWModuleGeneratedOp::getGeneratorKindOp() {
   return SymbolTable::lookupNearestSymbolFrom(getOperation(),
