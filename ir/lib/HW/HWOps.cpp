@@ -1009,14 +1009,10 @@ static LogicalResult verifyAggregateField(AggregateConstantOp op, Type type,
   }
 
   SmallVector<std::pair<Type, std::string>> elements;
-  if (auto array = dyn_cast<ArrayType>(canonical)) {
-    for (uint64_t i = 0; i != array.getNumElements(); ++i)
+  if (std::optional<ArrayShape> array = getArrayShape(canonical)) {
+    for (uint64_t i = 0; i != array->numElements; ++i)
       elements.push_back(
-          {array.getElementType(), path + "[" + std::to_string(i) + "]"});
-  } else if (auto array = dyn_cast<UnpackedArrayType>(canonical)) {
-    for (uint64_t i = 0; i != array.getNumElements(); ++i)
-      elements.push_back(
-          {array.getElementType(), path + "[" + std::to_string(i) + "]"});
+          {array->elementType, path + "[" + std::to_string(i) + "]"});
   } else if (auto structType = dyn_cast<StructType>(canonical)) {
     for (const auto &element : structType.getElements())
       elements.push_back(
