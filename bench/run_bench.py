@@ -207,7 +207,11 @@ def main():
                         "threads,plot,emission",
                         help="comma-separated sections to run: main (the "
                         "table above the targets), reference, shapes, "
-                        "threads, plot, emission")
+                        "threads, plot, emission, and allocator (needs "
+                        "--compare-svt-opt)")
+    parser.add_argument("--compare-svt-opt",
+                        help="svt-opt built another way (for example with "
+                        "-DSVT_USE_JEMALLOC=OFF) for the allocator section")
     parser.add_argument("--svt-translate",
                         help="the emitter driver (default: svt-translate "
                         "beside svt-opt)")
@@ -365,6 +369,10 @@ def main():
     if "threads" in wanted:
         sections.threads(bench, selected, (designs["10N"][0], "10N"), emit,
                          cores, args.thread_rounds)
+    if "allocator" in wanted and args.compare_svt_opt:
+        sections.allocator(bench, PASSES, (designs["10N"][0], "10N"),
+                           args.compare_svt_opt, emit, cores,
+                           args.thread_rounds)
     if "plot" in wanted:
         out_dir = (os.path.dirname(os.path.abspath(args.out))
                    if args.out != "-" else workdir)

@@ -52,12 +52,17 @@ static Type getArgType(const PortInfo &port) {
 
 namespace {
 /// The inherent attributes that store a port list: parallel arrays in
-/// declaration order. `attrs` is null when no port has attributes.
+/// declaration order.
 struct PortAttrs {
+  /// "port_names": the names, as strings.
   ArrayAttr names;
+  /// "port_types": the types, element types for inout ports.
   ArrayAttr types;
+  /// "port_dirs": the `PortDirection` values.
   DenseI32ArrayAttr dirs;
+  /// "port_attrs": one dictionary per port, null when all would be empty.
   ArrayAttr attrs;
+  /// "port_locs": the locations.
   ArrayAttr locs;
 };
 } // namespace
