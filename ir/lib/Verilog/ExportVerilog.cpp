@@ -43,6 +43,9 @@ struct OutputFile {
   std::string contents;
   /// The `emit.file` it comes from, null for a module's file.
   Operation *source = nullptr;
+  /// Where problems with the file are reported: its module's, `emit.file`'s
+  /// or, for the file list, the design's location.
+  LocationAttr loc;
 };
 
 /// Prepares and prints one design.
@@ -213,6 +216,7 @@ LogicalResult DesignEmitter::printModules(SmallVectorImpl<OutputFile> &files) {
         OutputFile &file = files[first + i];
         file.path =
             (context.lookupState(module)->public_.verilogName + ".sv").str();
+        file.loc = module.getLoc();
         llvm::raw_string_ostream os(file.contents);
         return printModule(context, module, os);
       });
@@ -247,6 +251,7 @@ LogicalResult DesignEmitter::printFiles(SmallVectorImpl<OutputFile> &files) {
     llvm::sys::path::remove_dots(normalized, /*remove_dot_dot=*/true);
     output.path = normalized.str().str();
     output.source = file;
+    output.loc = file.getLoc();
     llvm::raw_string_ostream os(output.contents);
     if (mlir::failed(printFileBody(context, file, os)))
       failed = true;
@@ -326,10 +331,10 @@ static LogicalResult writeFiles(ModuleOp design, StringRef directory,
         os.clear_error();
       }
     }
+    // Reported at the location alone: the operation itself is no help.
     if (error) {
       removeAll(temporaries);
-      Operation *op = file.source ? file.source : design.getOperation();
-      return op->emitError("cannot write '")
+      return mlir::emitError(file.loc, "cannot write '")
              << target << "': " << error.message();
     }
     targets.push_back(target.str().str());
@@ -338,7 +343,7 @@ static LogicalResult writeFiles(ModuleOp design, StringRef directory,
     if (std::error_code error =
             llvm::sys::fs::rename(temporary, targets[index])) {
       removeAll(ArrayRef(temporaries).drop_front(index));
-      return design.emitError("cannot write '")
+      return mlir::emitError(files[index].loc, "cannot write '")
              << targets[index] << "': " << error.message();
     }
   }
@@ -375,6 +380,7 @@ LogicalResult verilog::exportSplitVerilog(ModuleOp design,
 
   OutputFile &fileList = files.emplace_back();
   fileList.path = "filelist.f";
+  fileList.loc = design.getLoc();
   llvm::raw_string_ostream list(fileList.contents);
   for (const OutputFile &file : files)
     if (file.source && isVerilogSource(file.path))

@@ -184,9 +184,12 @@ static bool isPrintableInModule(Operation *op) {
              sv::MacroDeclOp>(op);
 }
 
-/// True for the property assertions that carry a clock of their own. The
-/// concurrent assertions are clocked by nature and are not counted.
+/// True for the assertions that carry a clock of their own: the concurrent
+/// ones, and the property ones given a clock.
 static bool isClockedAssertion(Operation *op) {
+  if (isa<sv::AssertConcurrentOp, sv::AssumeConcurrentOp,
+          sv::CoverConcurrentOp>(op))
+    return true;
   return TypeSwitch<Operation *, bool>(op)
       .Case<sv::AssertPropertyOp, sv::AssumePropertyOp, sv::CoverPropertyOp>(
           [](auto op) { return static_cast<bool>(op.getClock()); })
