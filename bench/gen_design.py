@@ -618,14 +618,19 @@ def index_width(count):
 IDENT = re.compile(r"[A-Za-z_][A-Za-z0-9_$.]*$")
 
 
+def quoted(text):
+    """An MLIR string literal holding `text`."""
+    return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
+
+
 def sym(name):
     """A symbol reference, quoted when the name is no bare identifier."""
-    return f"@{name}" if IDENT.match(name) else f'@"{name}"'
+    return f"@{name}" if IDENT.match(name) else "@" + quoted(name)
 
 
 def key(name):
     """A port or field name as instances print it."""
-    return name if IDENT.match(name) else f'"{name}"'
+    return name if IDENT.match(name) else quoted(name)
 
 
 class Scope:
@@ -1147,6 +1152,22 @@ class StressGenerator:
             m, self.proc_stmt, self.rng.randint(0, budget), max(1, budget // 2), nest))
         scope.lines += [head] + body + ["}"]
 
+    def block_run(self, m, scope):
+        """Many equivalent procedural blocks in one body, which hw-cleanup
+        merges in a long chain; some carry SV attributes, which break it."""
+        kind = self.pick(["always", "alwaysff", "initial"])
+        clk = self.value(m, scope, I1, 1)
+        head = {"always": f"sv.always posedge {clk}",
+                "alwaysff": f"sv.alwaysff(posedge {clk})",
+                "initial": "sv.initial"}[kind]
+        for _ in range(self.rng.randint(5, 40)):
+            attrs = ""
+            if self.chance(0.05):
+                attrs = " attributes {sv.attributes = [#sv.attribute<\"keep\">]}"
+            body = self.region(m, scope, True, self.stmts(
+                m, self.proc_stmt, self.rng.randint(0, 2), 1, 4))
+            scope.lines += [head + attrs + " {"] + body + ["}"]
+
     def region(self, m, scope, procedural, fill):
         """Lines of a nested body filled by `fill(inner)`, indented."""
         inner = Scope(scope, procedural, scope.indent + 1)
@@ -1378,6 +1399,8 @@ class StressGenerator:
                     self.instance(m, scope, child, item[1])
             else:
                 self.graph_stmt(m, scope, max(1, size // 2), 0)
+        if self.chance(0.04) and not self.pure:
+            self.block_run(m, scope)
         outs = [self.value(m, scope, t, 2) for _, t in m.outputs]
         if outs:
             self.emit(scope, f"hw.output {', '.join(outs)} : "
@@ -1420,7 +1443,10 @@ class StressGenerator:
             if k == 0 and "SYNTHESIS" not in self.declared_macros and self.chance(0.1):
                 names.append("SYNTHESIS")  # a module taking the macro's name
             elif self.chance(0.04):
-                names.append(f"m {k}")
+                # Names that are no Verilog identifier; some read as a
+                # placeholder of verbatim text or hold a quote.
+                names.append(self.pick([f"m {k}", f"{{{{{k}}}}}", f'q"{k}',
+                                        f"b\\{k}"]))
             else:
                 names.append(f"M{k}")
         mods = [SModule(n, "module") for n in names]
@@ -1429,10 +1455,12 @@ class StressGenerator:
         self.module_names = names + [e.name for e in externs] + [g.name for g in gens]
         for e in externs + gens:
             self.make_ports(e, self.chance(0.1))
-            if e.kind == "generated":
+            if e.kind == "generated" and self.chance(0.5):
                 e.params = []
             if self.chance(0.4):
                 e.verilog_name = f"{e.name.lower()}_v"
+            if e.kind == "generated" and self.chance(0.03):
+                e.verilog_name = ""  # no name for the external module
 
         # Hierarchy: module k instantiates only modules after it, so the
         # graph has no cycle; a chain makes it deep, missing links several tops.
@@ -1465,7 +1493,7 @@ class StressGenerator:
                          for _ in range(self.pick([1, 1, 2]))]
                 mattrs.append(f"firrtl.moduleHierarchyFile = [{', '.join(files)}]")
             if self.chance(0.1):
-                mattrs.append(f"verilogName = \"{m.name.lower()}_v\"")
+                mattrs.append(f"verilogName = {quoted(m.name.lower() + '_v')}")
             attr_text = f" attributes {{{', '.join(mattrs)}}}" if mattrs else ""
             head = f"hw.module {sym(m.name)}{m.param_text()}({', '.join(m.port_text(True))}){attr_text} {{"
             module_blocks.append([head] + ["  " + line for line in lines] + ["}"])
@@ -1493,11 +1521,11 @@ class StressGenerator:
                     gattrs.append(f"{r} = {v} : i{w}")
                 else:
                     gattrs.append(f"{r} = \"{self.pick(['fifo', 'a b', ''])}\"")
-            if g.verilog_name:
+            if g.verilog_name is not None:
                 gattrs.append(f"verilogName = \"{g.verilog_name}\"")
             schema = "@Other" if self.chance(0.15) and any("@Other" in l for l in top_lines) else "@Schema"
             at = f" attributes {{{', '.join(gattrs)}}}" if gattrs else ""
-            top_lines.append(f"hw.module.generated {sym(g.name)}, {schema}({', '.join(g.port_text(False))}){at}")
+            top_lines.append(f"hw.module.generated {sym(g.name)}, {schema}{g.param_text()}({', '.join(g.port_text(False))}){at}")
 
         blocks = [[line] for line in top_lines] + module_blocks
         if self.chance(0.25) and not self.pure:

@@ -77,6 +77,21 @@ function(svt_target_defaults target)
   add_dependencies(${target} svt-headers)
 endfunction()
 
+# Makes the sources of `target`, which define passes with statistics, lay
+# out llvm::Statistic as the LLVM they run with was built, whatever their own
+# NDEBUG (lib/passes/StatisticsLayout.h says why).
+function(svt_match_llvm_statistics target)
+  if(LLVM_ENABLE_ASSERTIONS OR LLVM_BUILD_TYPE STREQUAL "Debug")
+    set(llvm_statistics 1)
+  else()
+    set(llvm_statistics 0)
+  endif()
+  target_compile_definitions(${target} PRIVATE
+    SVT_LLVM_STATISTICS=${llvm_statistics})
+  target_compile_options(${target} PRIVATE
+    "SHELL:-include ${PROJECT_SOURCE_DIR}/lib/passes/StatisticsLayout.h")
+endfunction()
+
 # Makes the shared library `target` a versioned, installed part of the
 # package, imported by hosts as SVTransforms::<export_name>.
 function(svt_export_library target export_name)
@@ -120,7 +135,8 @@ function(svt_install_headers source_dir binary_dir)
 endfunction()
 
 # The package files: SVTransformsConfig.cmake with its version file and the
-# exported targets, and the pkg-config file svtransforms.pc.
+# exported targets, and the pkg-config files svtransforms.pc and, with the
+# emitter, svtransforms-verilog.pc.
 function(svt_install_package)
   install(EXPORT SVTransformsTargets
     NAMESPACE SVTransforms::
@@ -151,7 +167,14 @@ function(svt_install_package)
   set(SVT_PC_DEFINITIONS ${LLVM_DEFINITIONS})
   configure_file(${PROJECT_SOURCE_DIR}/cmake/svtransforms.pc.in
     ${PROJECT_BINARY_DIR}/cmake/svtransforms.pc @ONLY)
-  install(FILES ${PROJECT_BINARY_DIR}/cmake/svtransforms.pc
+  set(pc_files ${PROJECT_BINARY_DIR}/cmake/svtransforms.pc)
+  # The emitter has a file of its own, so that only its users link it.
+  if(TARGET SVTransformsVerilog)
+    configure_file(${PROJECT_SOURCE_DIR}/cmake/svtransforms-verilog.pc.in
+      ${PROJECT_BINARY_DIR}/cmake/svtransforms-verilog.pc @ONLY)
+    list(APPEND pc_files ${PROJECT_BINARY_DIR}/cmake/svtransforms-verilog.pc)
+  endif()
+  install(FILES ${pc_files}
     DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
     COMPONENT SVTransformsDevelopment)
 endfunction()

@@ -23,7 +23,7 @@ llvm_config.use_default_substitutions()
 tool_dirs = [config.svt_tools_dir, config.llvm_tools_dir]
 llvm_config.add_tool_substitutions(
     ["svt-opt", "svt-translate", "FileCheck", "not", "count", "mlir-tblgen", "llvm-nm",
-     "llvm-cxxfilt", "llvm-readelf"], tool_dirs)
+     "llvm-cxxfilt", "llvm-readelf", "llvm-readobj"], tool_dirs)
 config.substitutions.append(("%svt_src_root", config.svt_src_root))
 config.substitutions.append(("%svt_obj_root", config.svt_obj_root))
 config.substitutions.append(("%mlir_include_dir", config.mlir_include_dir))
@@ -33,5 +33,8 @@ config.substitutions.append(("%python", shutil.which("python3") or "python3"))
 
 if shutil.which("iverilog") and shutil.which("vvp"):
     config.available_features.add("iverilog")
+for tool in ("verilator", "yosys"):
+    if shutil.which(tool):
+        config.available_features.add(tool)
 if shutil.which("yosys"):
     config.available_features.add("yosys")

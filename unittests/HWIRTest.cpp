@@ -333,6 +333,27 @@ TEST_F(HWIRTest, CombinationalOps) {
   EXPECT_FALSE(isCombinational(sub));
 }
 
+TEST_F(HWIRTest, EmptyInnerSymbolNamesDoNotVerify) {
+  // The parsers refuse an empty inner symbol name; one set through C++
+  // reaches the module's verifier, which refuses it too.
+  auto sub = HWModuleExternOp::create(
+      *builder, loc, builder->getStringAttr("Sub"), ModulePortInfo());
+  auto module = HWModuleOp::create(*builder, loc, builder->getStringAttr("M"),
+                                   ModulePortInfo());
+  builder->setInsertionPoint(module.getBodyBlock()->getTerminator());
+  auto inst = InstanceOp::create(*builder, loc, sub, "u", ValueRange());
+  ASSERT_TRUE(succeeded(verify(*top)));
+
+  std::string message;
+  ScopedDiagnosticHandler capture(&context, [&](Diagnostic &diag) {
+    message = diag.str();
+    return success();
+  });
+  inst.setInnerSymAttr(InnerSymAttr::get(builder->getStringAttr("")));
+  EXPECT_TRUE(failed(verify(*top)));
+  EXPECT_EQ(message, "'hw.instance' op needs a non-empty inner symbol name");
+}
+
 TEST_F(HWIRTest, ExpressionTraitOnEveryValueOp) {
   OwningOpRef<ModuleOp> module = parseSourceString<ModuleOp>(R"mlir(
     hw.module @M<W: i32 = 1>(in %a : i8, in %i : i1, in %j : i2, in %c : i1,

@@ -7,6 +7,7 @@
 //===----------------------------------------------------------------------===//
 
 #include "SVTransforms/ir/Dialects.h"
+#include "SVTransforms/ir/HW/HWOps.h"
 #include "SVTransforms/ir/HW/HWTypes.h"
 #include "SVTransforms/ir/SV/SVOps.h"
 
@@ -33,13 +34,27 @@ protected:
     context.appendDialectRegistry(registry);
     context.loadAllAvailableDialects();
     module = ModuleOp::create(UnknownLoc::get(&context));
+    // The statements under test stand in the body of an hw.module, ahead of
+    // its terminator.
     builder.setInsertionPointToEnd(module->getBody());
+    body = hw::HWModuleOp::create(builder, loc(), builder.getStringAttr("Test"),
+                                  hw::ModulePortInfo())
+               .getBodyBlock();
+    builder.setInsertionPoint(body->getTerminator());
+  }
+
+  /// Declares the macro `name` at the top level of the design.
+  void declareMacro(StringRef name) {
+    OpBuilder::InsertionGuard guard(builder);
+    builder.setInsertionPointToStart(module->getBody());
+    MacroDeclOp::create(builder, loc(), builder.getStringAttr(name),
+                        ArrayAttr(), StringAttr());
   }
 
   /// A fresh i1 value in the module body.
   Value makeBit() {
     OpBuilder::InsertionGuard guard(builder);
-    builder.setInsertionPointToStart(module->getBody());
+    builder.setInsertionPointToStart(body);
     return ConstantXOp::create(builder, loc(), builder.getI1Type());
   }
 
@@ -47,6 +62,8 @@ protected:
 
   MLIRContext context;
   OwningOpRef<ModuleOp> module;
+  /// The body of the hw.module that holds the statements.
+  Block *body = nullptr;
   OpBuilder builder{&context};
 };
 
@@ -95,8 +112,7 @@ TEST_F(SVBuildersTest, AlwaysLikeOpsCompareByAttributes) {
 }
 
 TEST_F(SVBuildersTest, IfDefElseExistsOnlyWithCallable) {
-  MacroDeclOp::create(builder, loc(), builder.getStringAttr("M"), ArrayAttr(),
-                      StringAttr());
+  declareMacro("M");
   Value bit = makeBit();
 
   struct Case {
@@ -166,7 +182,7 @@ TEST_F(SVBuildersTest, CaseCallsBackInOrderWithDefaultLast) {
   Value index;
   {
     OpBuilder::InsertionGuard guard(builder);
-    builder.setInsertionPointToStart(module->getBody());
+    builder.setInsertionPointToStart(body);
     index = ConstantXOp::create(builder, loc(), builder.getIntegerType(2));
   }
   auto reg = RegOp::create(builder, loc(), builder.getI8Type(),
@@ -354,8 +370,7 @@ TEST_F(SVBuildersTest, ValueAndStatementBuilders) {
   text->setAttr("sv.attributes", builder.getArrayAttr({}));
   EXPECT_FALSE(hasSVAttributes(text));
 
-  MacroDeclOp::create(builder, loc(), builder.getStringAttr("Top"), ArrayAttr(),
-                      StringAttr());
+  declareMacro("Top");
   EXPECT_TRUE(succeeded(verify(*module)));
 }
 

@@ -5,9 +5,13 @@
 // name and the schema's required attributes on its command line; the first
 // line it prints names the files it produced. The generated module is then
 // replaced by a `hw.module.extern` with the same name and ports whose
-// "filenames" attribute holds that line. Problems are reported as errors on
-// the operation concerned and the pass goes on with the next module; it never
-// fails the pipeline.
+// "filenames" attribute holds that line, and the generated module's
+// parameters, so that instances setting them still verify. The program's
+// output goes to a file in a directory that the pass creates for itself and
+// that only its owner can enter, so that nobody can swap the file for a link
+// between the steps. Problems are reported as errors on the operation
+// concerned and the pass goes on with the next module; it never fails the
+// pipeline.
 //
 //===----------------------------------------------------------------------===//
 
@@ -54,9 +58,19 @@ private:
                         hw::HWGeneratorSchemaOp schema, StringRef programPath,
                         ArrayRef<StringRef> argumentPieces);
 
+  /// Creates the file the program's output goes to, inside `privateDir`,
+  /// which is created first when the run has none yet. Reports on
+  /// `generatedOp` and fails when either cannot be created.
+  LogicalResult createOutputFile(hw::HWModuleGeneratedOp generatedOp,
+                                 SmallVectorImpl<char> &outputPath);
+
   /// Generated modules whose external module took a Verilog name other than
   /// their symbol: old symbol to new symbol, for the instances to follow.
   DenseMap<StringAttr, StringAttr> renamedModules;
+
+  /// The run's private directory below the temporary directory, made when
+  /// the first output file is needed; empty before.
+  SmallString<128> privateDir;
 };
 } // namespace
 
@@ -69,6 +83,48 @@ static std::optional<std::string> getArgumentText(Attribute attr) {
   if (auto strAttr = dyn_cast<StringAttr>(attr))
     return strAttr.getValue().str();
   return std::nullopt;
+}
+
+/// Creates a new directory below the system's temporary directory that only
+/// its owner may enter. The directory is created exclusively: a name that
+/// exists already, as anything (a link included), is never used.
+static std::error_code createPrivateDirectory(SmallVectorImpl<char> &path) {
+  SmallString<128> model;
+  llvm::sys::path::system_temp_directory(/*erasedOnReboot=*/true, model);
+  llvm::sys::path::append(model, "generatorCalloutTemp-%%%%%%");
+  std::error_code error;
+  for (int attempt = 0; attempt != 128; ++attempt) {
+    llvm::sys::fs::createUniquePath(model, path, /*MakeAbsolute=*/false);
+    error = llvm::sys::fs::create_directory(path, /*IgnoreExisting=*/false,
+                                            llvm::sys::fs::owner_all);
+    if (error != std::errc::file_exists)
+      return error;
+  }
+  return error;
+}
+
+LogicalResult
+HWGeneratorCalloutPass::createOutputFile(hw::HWModuleGeneratedOp generatedOp,
+                                         SmallVectorImpl<char> &outputPath) {
+  if (privateDir.empty()) {
+    SmallString<128> dir;
+    if (createPrivateDirectory(dir))
+      return generatedOp.emitError(
+          "cannot generate a unique temporary file name");
+    privateDir = dir;
+  }
+  // The file is created exclusively and accessible to its owner only; it is
+  // kept after the run.
+  SmallString<128> model(privateDir);
+  llvm::sys::path::append(model, "generatorCalloutTemp-%%%%%%");
+  int outputFD;
+  if (llvm::sys::fs::createUniqueFile(
+          model, outputFD, outputPath, llvm::sys::fs::OF_None,
+          llvm::sys::fs::owner_read | llvm::sys::fs::owner_write))
+    return generatedOp.emitError(
+        "cannot generate a unique temporary file name");
+  llvm::sys::Process::SafelyCloseFileDescriptor(outputFD);
+  return success();
 }
 
 void HWGeneratorCalloutPass::processGenerated(
@@ -108,6 +164,11 @@ void HWGeneratorCalloutPass::processGenerated(
   // the generated module's symbol it must not collide with another symbol of
   // the design; instances of the module are redirected after the walk.
   StringAttr symName = generatedOp.getSymNameAttr();
+  if (verilogName.getValue().empty()) {
+    generatedOp.emitError() << "cannot replace the generated module by an "
+                               "external module: its Verilog name is empty";
+    return;
+  }
   if (verilogName != symName &&
       SymbolTable::lookupSymbolIn(generatedOp->getParentOp(), verilogName)) {
     generatedOp.emitError()
@@ -117,22 +178,12 @@ void HWGeneratorCalloutPass::processGenerated(
     return;
   }
 
-  // Create the output file in the temporary directory before the program
-  // runs, exclusively and accessible to its owner only, so that nobody else
-  // can create, link or read that path before or while the program writes
-  // to it. The file is kept after the run.
-  SmallString<128> model;
-  llvm::sys::path::system_temp_directory(/*erasedOnReboot=*/true, model);
-  llvm::sys::path::append(model, "generatorCalloutTemp-%%%%%%");
+  // The program writes its output through the path, and the pass reads it
+  // back through the path: only a directory nobody else can enter keeps the
+  // path from being swapped in between.
   SmallString<128> outputPath;
-  int outputFD;
-  if (llvm::sys::fs::createUniqueFile(
-          model, outputFD, outputPath, llvm::sys::fs::OF_None,
-          llvm::sys::fs::owner_read | llvm::sys::fs::owner_write)) {
-    generatedOp.emitError("cannot generate a unique temporary file name");
+  if (failed(createOutputFile(generatedOp, outputPath)))
     return;
-  }
-  llvm::sys::Process::SafelyCloseFileDescriptor(outputFD);
 
   SmallVector<StringRef> argumentRefs(arguments.begin(), arguments.end());
   std::optional<StringRef> redirects[] = {std::nullopt, outputPath.str(),
@@ -158,7 +209,7 @@ void HWGeneratorCalloutPass::processGenerated(
   OpBuilder builder(generatedOp);
   auto externOp = hw::HWModuleExternOp::create(
       builder, generatedOp.getLoc(), verilogName, generatedOp.getPortList(),
-      /*verilogName=*/StringRef(), /*parameters=*/ArrayAttr(),
+      /*verilogName=*/StringRef(), generatedOp.getParameters(),
       /*attributes=*/{});
   externOp->setAttr("filenames", builder.getStringAttr(fileNames));
   generatedOp.erase();
@@ -168,6 +219,7 @@ void HWGeneratorCalloutPass::processGenerated(
 
 void HWGeneratorCalloutPass::runOnOperation() {
   ModuleOp root = getOperation();
+  privateDir.clear();
 
   SmallVector<StringRef> argumentPieces;
   StringRef(generatorExecutableArguments)

@@ -215,10 +215,19 @@ bool HWCleanupPass::mergeOperationsIntoFrom(Operation *into, Operation *from) {
       continue;
     }
     // The earlier operation's statements run first, as before the merge.
+    // Moving an operation to another block costs a pointer update per
+    // operation, so the later operation's statements go behind the earlier
+    // ones and the earlier block takes the place of the later one's. The
+    // later operation holds only its own statements (survivors are always
+    // the operation being visited), so a chain of merges moves every
+    // statement once instead of moving the accumulated body again each time.
     Block &intoBlock = intoRegion.front();
     Block &fromBlock = fromRegion.front();
-    intoBlock.getOperations().splice(intoBlock.begin(),
-                                     fromBlock.getOperations());
+    fromBlock.getOperations().splice(fromBlock.end(),
+                                     intoBlock.getOperations());
+    intoRegion.getBlocks().splice(intoRegion.begin(), fromRegion.getBlocks(),
+                                  fromBlock.getIterator());
+    intoBlock.erase();
   }
 
   from->erase();

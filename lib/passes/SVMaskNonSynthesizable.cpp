@@ -100,6 +100,23 @@ static void processBlockDelete(Block &block) {
   }
 }
 
+/// The first non-synthesizable statement in the bodies of `modules`, or null
+/// when there is none.
+static Operation *findNonSynthesizable(ArrayRef<hw::HWModuleOp> modules) {
+  for (hw::HWModuleOp module : modules) {
+    Operation *found = nullptr;
+    module.getBody().walk([&](Operation *op) {
+      if (!isNonSynthesizable(op))
+        return WalkResult::advance();
+      found = op;
+      return WalkResult::interrupt();
+    });
+    if (found)
+      return found;
+  }
+  return nullptr;
+}
+
 namespace {
 struct SVMaskNonSynthesizablePass
     : public sv::impl::SVMaskNonSynthesizableBase<SVMaskNonSynthesizablePass> {
@@ -116,14 +133,22 @@ void SVMaskNonSynthesizablePass::runOnOperation() {
 
   // Find the declaration of the macro by its Verilog name, or choose a fresh
   // top-level symbol for the declaration to add.
+  llvm::SmallVector<hw::HWModuleOp, 6> modules(design.getOps<hw::HWModuleOp>());
+
   StringAttr macroSymbol;
   bool declarationNeeded = false;
   if (ifdefMode) {
-    // No macro declaration can carry an empty name, so the conditional
-    // blocks would refer to a macro that cannot be declared.
+    // No macro declaration can carry an empty name, so conditional blocks on
+    // an empty macro would refer to a macro that cannot be declared. That
+    // matters only when there is something to mask.
     if (macro.empty()) {
-      design.emitError() << "pass '" << getArgument()
-                         << "' needs a non-empty 'macro' in 'ifdef' mode";
+      Operation *first = findNonSynthesizable(modules);
+      if (!first)
+        return;
+      InFlightDiagnostic diag =
+          design.emitError() << "pass '" << getArgument()
+                             << "' needs a non-empty 'macro' in 'ifdef' mode";
+      diag.attachNote(first->getLoc()) << "this statement would be masked";
       return signalPassFailure();
     }
     for (auto decl : design.getOps<sv::MacroDeclOp>()) {
@@ -140,8 +165,6 @@ void SVMaskNonSynthesizablePass::runOnOperation() {
     }
   }
   StringRef macroText = macroSymbol ? macroSymbol.getValue() : StringRef();
-
-  llvm::SmallVector<hw::HWModuleOp, 6> modules(design.getOps<hw::HWModuleOp>());
 
   // Each task touches only its own module body; the macro text is shared
   // read-only.

@@ -7,6 +7,8 @@
 // of the hierarchy below it. By default only the design's single top-level
 // module, as inferred by the instance graph, is traced; otherwise every
 // hw.module of the design, or only the one named by the "module" option.
+// Module names that are no simple identifiers are made safe: escaped in the
+// dump file name, referred to through the verbatim's symbol list elsewhere.
 //
 //===----------------------------------------------------------------------===//
 
@@ -19,6 +21,8 @@
 #include "mlir/IR/Builders.h"
 #include "mlir/IR/BuiltinOps.h"
 #include "mlir/IR/SymbolTable.h"
+#include "llvm/ADT/STLExtras.h"
+#include "llvm/ADT/StringExtras.h"
 #include "llvm/Support/raw_ostream.h"
 
 #include <string>
@@ -66,18 +70,57 @@ LogicalResult SVTraceIVerilogPass::selectTopModule() {
   return success();
 }
 
+/// True when `name` can stand in Verilog text as it is: a simple identifier.
+static bool isSimpleIdentifier(StringRef name) {
+  if (name.empty() || !(llvm::isAlpha(name.front()) || name.front() == '_'))
+    return false;
+  return llvm::all_of(
+      name, [](char c) { return llvm::isAlnum(c) || c == '_' || c == '$'; });
+}
+
+/// Writes `text` as the contents of a Verilog string literal. Quotes,
+/// backslashes and bytes that are not printable ASCII are escaped, and so is
+/// a brace that would open a "{{" the verbatim operation reads as a
+/// placeholder; the string's value stays `text`.
+static void writeStringContents(llvm::raw_ostream &os, StringRef text) {
+  for (size_t i = 0, e = text.size(); i != e; ++i) {
+    unsigned char c = text[i];
+    if (c == '"' || c == '\\')
+      os << '\\' << c;
+    else if (c < 0x20 || c >= 0x7f ||
+             (c == '{' && i + 1 != e && text[i + 1] == '{'))
+      os << '\\' << char('0' + (c >> 6)) << char('0' + ((c >> 3) & 7))
+         << char('0' + (c & 7));
+    else
+      os << c;
+  }
+}
+
 void SVTraceIVerilogPass::traceModule(hw::HWModuleOp module) {
-  StringRef name = SymbolTable::getSymbolName(module).getValue();
+  StringAttr nameAttr = SymbolTable::getSymbolName(module);
+  StringRef name = nameAttr.getValue();
 
   // The directory text is glued to the file name as given, so that it can
-  // also act as a file name prefix.
+  // also act as a file name prefix. A module name that is no simple
+  // identifier is referred to through the symbol list, so that the emitter
+  // prints whatever name it gives the module.
+  bool byReference = !isSimpleIdentifier(name);
   std::string text;
   llvm::raw_string_ostream os(text);
-  os << "initial begin\n  $dumpfile (\"" << dirName << name
-     << ".vcd\");\n  $dumpvars (0, " << name << ");\n  #1;\nend\n";
+  os << "initial begin\n  $dumpfile (\"";
+  writeStringContents(os, dirName);
+  writeStringContents(os, name);
+  os << ".vcd\");\n  $dumpvars (0, "
+     << (byReference ? StringRef("{{0}}") : name) << ");\n  #1;\nend\n";
 
   auto builder = OpBuilder::atBlockBegin(module.getBodyBlock());
-  sv::VerbatimOp::create(builder, module.getLoc(), os.str());
+  if (!byReference) {
+    sv::VerbatimOp::create(builder, module.getLoc(), os.str());
+    return;
+  }
+  sv::VerbatimOp::create(
+      builder, module.getLoc(), os.str(), ValueRange(),
+      builder.getArrayAttr(FlatSymbolRefAttr::get(nameAttr)));
 }
 
 void SVTraceIVerilogPass::runOnOperation() {

@@ -1,10 +1,12 @@
 # Builds examples/host/ as a host project would and checks what it prints.
 #   cmake -DMODE=<mode> -DSVT_...=... -P host-example.cmake
 # MODE is one of
-#   install       installs the build tree SVT_BINARY_DIR into SVT_PREFIX
+#   install       installs the build tree SVT_BINARY_DIR, and moves it to
+#                 SVT_PREFIX
 #   package       builds the host against that package with find_package
 #   pkg-config    compiles the host with the flags of its svtransforms.pc
-#   subdirectory  builds the host with SVT_SOURCE_DIR added by add_subdirectory
+#   subdirectory  builds the host with SVT_SOURCE_DIR added by add_subdirectory,
+#                 and a probe that runs the passes with LLVM's statistics on
 # Each host then runs on examples/design.mlir, once with the pipeline it
 # builds from the creation functions and once with a textual pipeline, and
 # FileCheck checks both outputs against host-output.check.
@@ -41,9 +43,17 @@ set(configure ${CMAKE_COMMAND} -G ${SVT_GENERATOR} -S ${example} -B ${build}
     "-DCMAKE_CXX_FLAGS=${SVT_CXX_FLAGS}")
 
 if(MODE STREQUAL "install")
-  file(REMOVE_RECURSE ${SVT_PREFIX})
-  run(${CMAKE_COMMAND} --install ${SVT_BINARY_DIR} --prefix ${SVT_PREFIX})
-  # The installed driver finds the installed libraries and names the version.
+  # Installed elsewhere and then moved: nothing in the tree may depend on
+  # the prefix it was installed to.
+  file(REMOVE_RECURSE ${SVT_PREFIX} ${SVT_PREFIX}-staging)
+  run(${CMAKE_COMMAND} --install ${SVT_BINARY_DIR}
+      --prefix ${SVT_PREFIX}-staging)
+  file(RENAME ${SVT_PREFIX}-staging ${SVT_PREFIX})
+  # The installed tools find the installed libraries; svt-opt names the
+  # version.
+  if(EXISTS ${SVT_PREFIX}/bin/svt-translate)
+    run(${SVT_PREFIX}/bin/svt-translate --help OUTPUT_QUIET)
+  endif()
   execute_process(COMMAND ${SVT_PREFIX}/bin/svt-opt --version
                   OUTPUT_VARIABLE version ERROR_VARIABLE version)
   if(NOT version MATCHES "SVTransforms version ${SVT_VERSION}\n")
@@ -71,6 +81,13 @@ elseif(MODE STREQUAL "pkg-config")
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "pkg-config found no svtransforms in ${pcdir}")
   endif()
+  # The emitter's file adds its library to the package's.
+  execute_process(COMMAND ${SVT_PKG_CONFIG} --libs svtransforms-verilog
+                  OUTPUT_VARIABLE verilog_flags RESULT_VARIABLE status)
+  if(NOT status EQUAL 0 OR NOT verilog_flags MATCHES
+     "-lSVTransformsVerilog.*-lSVTransforms ")
+    message(FATAL_ERROR "svtransforms-verilog.pc gives: ${verilog_flags}")
+  endif()
   separate_arguments(flags UNIX_COMMAND "${flags}")
   separate_arguments(extra UNIX_COMMAND "${SVT_CXX_FLAGS}")
   file(MAKE_DIRECTORY ${build})
@@ -78,9 +95,17 @@ elseif(MODE STREQUAL "pkg-config")
       -o ${build}/svt-host)
   check_host(${build}/svt-host)
 elseif(MODE STREQUAL "subdirectory")
-  run(${configure} -DSVTRANSFORMS_SOURCE_DIR=${SVT_SOURCE_DIR})
-  run(${CMAKE_COMMAND} --build ${build} --target svt-host)
-  check_host(${build}/svt-host)
+  # test/Host/subdirectory/ adds examples/host/ and a statistics probe.
+  set(configure ${CMAKE_COMMAND} -G ${SVT_GENERATOR}
+      -S ${SVT_SOURCE_DIR}/test/Host/subdirectory -B ${build}
+      -DCMAKE_CXX_COMPILER=${SVT_CXX_COMPILER}
+      "-DCMAKE_CXX_FLAGS=${SVT_CXX_FLAGS}"
+      -DSVTRANSFORMS_SOURCE_DIR=${SVT_SOURCE_DIR})
+  run(${configure})
+  run(${CMAKE_COMMAND} --build ${build} --target svt-host statistics-probe)
+  check_host(${build}/host/svt-host)
+  run(${build}/statistics-probe ${SVT_SOURCE_DIR}/examples/design.mlir
+      OUTPUT_VARIABLE probe)
 else()
   message(FATAL_ERROR "unknown MODE '${MODE}'")
 endif()

@@ -37,9 +37,9 @@ module attributes {hw.loweringOptions = "disallowClockedAssertions"} {
   hw.module @Clocked(in %clk : i1, in %p : i1) {
     // expected-error @+1 {{'sv.assert_property' op is a clocked assertion, which the emission options forbid ('disallowClockedAssertions')}}
     sv.assert_property %p on posedge %clk : i1
-    // expected-error @+1 {{'sv.cover.concurrent' op is a clocked assertion}}
+    // Unclocked ones are fine, and so are the concurrent ones, which
+    // hw-legalize-modules leaves alone.
     sv.cover.concurrent posedge %clk, %p : i1
-    // Unclocked ones are fine.
     sv.assume_property %p : i1
   }
 }
@@ -66,8 +66,7 @@ module {
 // -----
 
 module {
-  // expected-error @+1 {{'sv.ifdef' op cannot be emitted at the top level of a design}}
-  sv.ifdef @X {
-  }
+  // expected-error @+1 {{'sv.verbatim' op cannot be emitted at the top level of a design}}
+  sv.verbatim "// text"
   sv.macro.decl @X
 }

@@ -53,6 +53,13 @@ void FileOp::build(OpBuilder &builder, OperationState &state,
   buildFileBody(builder, state, bodyCtor);
 }
 
+/// An empty symbol name would print as nothing that parses back.
+LogicalResult FileOp::verify() {
+  if (auto name = getSymNameAttr(); name && name.getValue().empty())
+    return emitOpError("needs a non-empty symbol name");
+  return success();
+}
+
 /// A file needs a symbol only when something refers to it.
 bool FileOp::isOptionalSymbol() { return true; }
 

@@ -1,9 +1,13 @@
 //===- HWOps.cpp - hw dialect operations ----------------------------------===//
 //
-// Builders, custom syntax, verifiers and folders of the hw operations. The
-// three module kinds share one port representation: parallel arrays of port
-// names, types, directions, attribute dictionaries and locations, in
-// declaration order, from which `getPortList()` rebuilds the `PortInfo`s.
+// Builders, verifiers and folders of the hw operations, and the custom
+// directives of their declarative syntax (port lists, parameters, instance
+// connections, the types of array and struct operations). `hw.module`,
+// `hw.constant` and the struct accessors write their syntax by hand, from the
+// same pieces, where a declarative format cannot say it. The three module
+// kinds share one port representation: parallel arrays of port names, types,
+// directions, attribute dictionaries and locations, in declaration order, from
+// which `getPortList()` rebuilds the `PortInfo`s.
 //
 //===----------------------------------------------------------------------===//
 
@@ -14,6 +18,7 @@
 #include "mlir/IR/DialectImplementation.h"
 #include "llvm/ADT/BitVector.h"
 #include "llvm/ADT/DenseMap.h"
+#include "llvm/ADT/Sequence.h"
 #include "llvm/ADT/StringSet.h"
 #include "llvm/Support/MathExtras.h"
 
@@ -47,12 +52,17 @@ static Type getArgType(const PortInfo &port) {
 
 namespace {
 /// The inherent attributes that store a port list: parallel arrays in
-/// declaration order. `attrs` is null when no port has attributes.
+/// declaration order.
 struct PortAttrs {
+  /// "port_names": the names, as strings.
   ArrayAttr names;
+  /// "port_types": the types, element types for inout ports.
   ArrayAttr types;
+  /// "port_dirs": the `PortDirection` values.
   DenseI32ArrayAttr dirs;
+  /// "port_attrs": one dictionary per port, null when all would be empty.
   ArrayAttr attrs;
+  /// "port_locs": the locations.
   ArrayAttr locs;
 };
 } // namespace
@@ -508,8 +518,17 @@ void HWModuleOp::print(OpAsmPrinter &printer) {
                       /*printBlockTerminators=*/true);
 }
 
+/// Symbol names are printed as `@name`, and nothing printed for an empty
+/// name parses back.
+static LogicalResult verifySymbolName(Operation *op) {
+  auto name = op->getAttrOfType<StringAttr>(SymbolTable::getSymbolAttrName());
+  if (name && name.getValue().empty())
+    return op->emitOpError("needs a non-empty symbol name");
+  return success();
+}
+
 LogicalResult HWModuleOp::verify() {
-  if (failed(verifyPortAttrs(*this)))
+  if (failed(verifySymbolName(*this)) || failed(verifyPortAttrs(*this)))
     return failure();
   Block *body = getBodyBlock();
   // Every module, and its terminator, is verified after every pass: the
@@ -535,7 +554,10 @@ LogicalResult HWModuleOp::verify() {
 LogicalResult HWModuleOp::verifyRegions() {
   llvm::DenseMap<StringAttr, Operation *> defined;
   return InnerSymbolTable::walkSymbols(
-      *this, [&](StringAttr name, const InnerSymTarget &target) {
+      *this,
+      [&](StringAttr name, const InnerSymTarget &target) -> LogicalResult {
+        if (name.getValue().empty())
+          return target.op->emitOpError("needs a non-empty inner symbol name");
         auto [it, inserted] = defined.try_emplace(name, target.op);
         if (inserted)
           return success();
@@ -595,7 +617,11 @@ void HWModuleExternOp::build(OpBuilder &builder, OperationState &state,
 
 ModulePortInfo HWModuleExternOp::getPortList() { return buildPortList(*this); }
 
-LogicalResult HWModuleExternOp::verify() { return verifyPortAttrs(*this); }
+LogicalResult HWModuleExternOp::verify() {
+  if (failed(verifySymbolName(*this)))
+    return failure();
+  return verifyPortAttrs(*this);
+}
 
 void HWModuleExternOp::modifyPorts(
     ArrayRef<std::pair<unsigned, PortInfo>> insertInputs,
@@ -621,7 +647,11 @@ ModulePortInfo HWModuleGeneratedOp::getPortList() {
   return buildPortList(*this);
 }
 
-LogicalResult HWModuleGeneratedOp::verify() { return verifyPortAttrs(*this); }
+LogicalResult HWModuleGeneratedOp::verify() {
+  if (failed(verifySymbolName(*this)))
+    return failure();
+  return verifyPortAttrs(*this);
+}
 
 Operation *HWModuleGeneratedOp::getGeneratorKindOp() {
   return SymbolTable::lookupNearestSymbolFrom(getOperation(),
@@ -633,6 +663,8 @@ StringAttr HWModuleGeneratedOp::getVerilogModuleNameAttr() {
     return name;
   return getSymNameAttr();
 }
+
+LogicalResult HWGeneratorSchemaOp::verify() { return verifySymbolName(*this); }
 
 //===----------------------------------------------------------------------===//
 // InstanceOp
@@ -687,73 +719,77 @@ void InstanceOp::getAsmResultNames(OpAsmSetValueNameFn setNameFn) {
       setNameFn(result, str.getValue());
 }
 
-/// Parses the instance operands, `(name: %value : type, ...)`.
+/// Parses `(name: <entry>, ...)` into the list of names; `parseEntry` parses
+/// what follows each `name:`.
+static ParseResult parseNamedList(OpAsmParser &parser, ArrayAttr &names,
+                                  function_ref<ParseResult()> parseEntry) {
+  SmallVector<Attribute> list;
+  auto parseOne = [&]() -> ParseResult {
+    std::string name;
+    if (parser.parseKeywordOrString(&name) || parser.parseColon() ||
+        parseEntry())
+      return failure();
+    list.push_back(parser.getBuilder().getStringAttr(name));
+    return success();
+  };
+  if (parser.parseCommaSeparatedList(OpAsmParser::Delimiter::Paren, parseOne))
+    return failure();
+  names = parser.getBuilder().getArrayAttr(list);
+  return success();
+}
+
+/// Prints `(name: <entry>, ...)` for the first `numEntries` names;
+/// `printEntry(i)` prints the i-th entry.
+static void printNamedList(OpAsmPrinter &printer, ArrayAttr names,
+                           size_t numEntries,
+                           function_ref<void(size_t)> printEntry) {
+  printer << '(';
+  llvm::interleaveComma(
+      llvm::seq<size_t>(0, std::min(numEntries, names.size())), printer,
+      [&](size_t i) {
+        printer.printKeywordOrString(cast<StringAttr>(names[i]).getValue());
+        printer << ": ";
+        printEntry(i);
+      });
+  printer << ')';
+}
+
+/// The instance operands, `(name: %value : type, ...)`.
 static ParseResult
 parseInstanceInputs(OpAsmParser &parser,
                     SmallVectorImpl<OpAsmParser::UnresolvedOperand> &inputs,
                     SmallVectorImpl<Type> &types, ArrayAttr &argNames) {
-  SmallVector<Attribute> names;
-  auto parseInput = [&]() -> ParseResult {
-    std::string name;
-    if (parser.parseKeywordOrString(&name) || parser.parseColon() ||
-        parser.parseOperand(inputs.emplace_back()) ||
-        parser.parseColonType(types.emplace_back()))
-      return failure();
-    names.push_back(parser.getBuilder().getStringAttr(name));
-    return success();
-  };
-  if (parser.parseCommaSeparatedList(OpAsmParser::Delimiter::Paren, parseInput))
-    return failure();
-  argNames = parser.getBuilder().getArrayAttr(names);
-  return success();
+  return parseNamedList(parser, argNames, [&] {
+    return failure(parser.parseOperand(inputs.emplace_back()) ||
+                   parser.parseColonType(types.emplace_back()));
+  });
 }
 
 static void printInstanceInputs(OpAsmPrinter &printer, Operation *,
                                 OperandRange inputs, TypeRange types,
                                 ArrayAttr argNames) {
-  printer << '(';
-  llvm::interleaveComma(
-      llvm::zip(argNames, inputs, types), printer, [&](auto entry) {
-        auto [name, value, type] = entry;
-        printer.printKeywordOrString(cast<StringAttr>(name).getValue());
-        printer << ": " << value << " : " << type;
-      });
-  printer << ')';
+  printNamedList(printer, argNames, inputs.size(),
+                 [&](size_t i) { printer << inputs[i] << " : " << types[i]; });
 }
 
-/// Parses the instance results, `(name: type, ...)`.
+/// The instance results, `(name: type, ...)`.
 static ParseResult parseInstanceResults(OpAsmParser &parser,
                                         SmallVectorImpl<Type> &types,
                                         ArrayAttr &resultNames) {
-  SmallVector<Attribute> names;
-  auto parseOutput = [&]() -> ParseResult {
-    std::string name;
-    if (parser.parseKeywordOrString(&name) ||
-        parser.parseColonType(types.emplace_back()))
-      return failure();
-    names.push_back(parser.getBuilder().getStringAttr(name));
-    return success();
-  };
-  if (parser.parseCommaSeparatedList(OpAsmParser::Delimiter::Paren,
-                                     parseOutput))
-    return failure();
-  resultNames = parser.getBuilder().getArrayAttr(names);
-  return success();
+  return parseNamedList(parser, resultNames,
+                        [&] { return parser.parseType(types.emplace_back()); });
 }
 
 static void printInstanceResults(OpAsmPrinter &printer, Operation *,
                                  TypeRange types, ArrayAttr resultNames) {
-  printer << '(';
-  llvm::interleaveComma(
-      llvm::zip(resultNames, types), printer, [&](auto entry) {
-        auto [name, type] = entry;
-        printer.printKeywordOrString(cast<StringAttr>(name).getValue());
-        printer << ": " << type;
-      });
-  printer << ')';
+  printNamedList(printer, resultNames, types.size(),
+                 [&](size_t i) { printer << types[i]; });
 }
 
 LogicalResult InstanceOp::verify() {
+  // Instances are statements of a module body; nothing else holds them.
+  if (!(*this)->getParentOfType<HWModuleOp>())
+    return emitOpError("must be inside a module body");
   if (getArgNames().size() != getInputs().size())
     return emitOpError("has ") << getInputs().size() << " operands but "
                                << getArgNames().size() << " argument names";
@@ -1251,7 +1287,7 @@ LogicalResult StructCreateOp::verify() {
 
 // The struct accessors store a field index but show the field name, which
 // comes before the attribute dictionary while the struct type that resolves
-// it comes after: their syntax is written by hand.
+// it comes after: their syntax is written by hand, shared by both.
 
 /// Parses `%input["field"]`.
 static ParseResult parseFieldAccess(OpAsmParser &parser,
@@ -1263,24 +1299,63 @@ static ParseResult parseFieldAccess(OpAsmParser &parser,
   return failure(parser.parseString(&fieldName) || parser.parseRSquare());
 }
 
-/// Looks `fieldName` up in `type`, reporting at `loc` when it is missing.
-static FailureOr<unsigned> lookupField(OpAsmParser &parser, Type type,
-                                       StringRef fieldName, SMLoc loc,
-                                       SMLoc typeLoc) {
+/// The stored form of a field index: an `i32` attribute (field counts are far
+/// below its range).
+static IntegerAttr buildFieldIndexAttr(Builder &builder, unsigned index) {
+  return builder.getIntegerAttr(builder.getI32Type(), index);
+}
+
+/// Parses the attribute dictionary and the struct type `: type` that end a
+/// struct accessor, resolves `input` as a value of that type and records the
+/// index of `fieldName` (reported at `fieldLoc` when it is missing) as the
+/// attribute `indexName`. Yields the field.
+static FailureOr<StructType::FieldInfo>
+parseFieldAccessType(OpAsmParser &parser, OperationState &result,
+                     OpAsmParser::UnresolvedOperand input, StringRef fieldName,
+                     SMLoc fieldLoc, StringAttr indexName, Type &type) {
+  SMLoc typeLoc;
+  if (parser.parseOptionalAttrDict(result.attributes) || parser.parseColon() ||
+      parser.getCurrentLocation(&typeLoc) || parser.parseType(type))
+    return failure();
   auto structType = type_dyn_cast<StructType>(type);
   if (!structType)
     return parser.emitError(typeLoc, "expected a struct type, got ") << type;
   std::optional<unsigned> index = structType.getFieldIndex(fieldName);
   if (!index)
-    return parser.emitError(loc, "unknown field '")
+    return parser.emitError(fieldLoc, "unknown field '")
            << fieldName << "' in " << type;
+  if (parser.resolveOperand(input, type, result.operands))
+    return failure();
+  result.addAttribute(indexName,
+                      buildFieldIndexAttr(parser.getBuilder(), *index));
+  return structType.getElements()[*index];
+}
+
+/// Prints `%input["field"]`, then `, %newValue` when there is one, the
+/// attribute dictionary and the struct type.
+template <typename OpTy>
+static void printFieldAccess(OpAsmPrinter &printer, OpTy op,
+                             Value newValue = {}) {
+  printer << ' ' << op.getInput() << '[';
+  printer.printString(op.getFieldNameAttr().getValue());
+  printer << ']';
+  if (newValue)
+    printer << ", " << newValue;
+  printer.printOptionalAttrDict(op->getAttrs(), {op.getFieldIndexAttrName()});
+  printer << " : " << op.getInput().getType();
+}
+
+/// The index of the field `fieldName` of the struct `input`, which must exist.
+static unsigned getFieldIndexOf(Value input, StringAttr fieldName) {
+  std::optional<unsigned> index =
+      type_cast<StructType>(input.getType()).getFieldIndex(fieldName);
+  assert(index && "accessing an unknown struct field");
   return *index;
 }
 
-/// The stored form of a field index: an `i32` attribute (field counts are far
-/// below its range).
-static IntegerAttr buildFieldIndexAttr(Builder &builder, unsigned index) {
-  return builder.getIntegerAttr(builder.getI32Type(), index);
+/// The name of field `index` of the struct `input`.
+static StringAttr getFieldNameOf(Value input, unsigned index) {
+  return type_cast<StructType>(input.getType()).getElements()[index].name;
 }
 
 /// Checks a stored field index against the struct type of `input`.
@@ -1295,10 +1370,7 @@ verifyFieldIndex(Operation *op, Value input, uint32_t index) {
 
 void StructExtractOp::build(OpBuilder &builder, OperationState &state,
                             Value input, StringAttr fieldName) {
-  auto structType = type_cast<StructType>(input.getType());
-  std::optional<unsigned> index = structType.getFieldIndex(fieldName);
-  assert(index && "extracting an unknown struct field");
-  build(builder, state, input, *index);
+  build(builder, state, input, getFieldIndexOf(input, fieldName));
 }
 
 void StructExtractOp::build(OpBuilder &builder, OperationState &state,
@@ -1311,9 +1383,7 @@ void StructExtractOp::build(OpBuilder &builder, OperationState &state,
 }
 
 StringAttr StructExtractOp::getFieldNameAttr() {
-  return type_cast<StructType>(getInput().getType())
-      .getElements()[getFieldIndex()]
-      .name;
+  return getFieldNameOf(getInput(), getFieldIndex());
 }
 
 ParseResult StructExtractOp::parse(OpAsmParser &parser,
@@ -1322,28 +1392,19 @@ ParseResult StructExtractOp::parse(OpAsmParser &parser,
   std::string fieldName;
   SMLoc fieldLoc;
   Type type;
-  if (parseFieldAccess(parser, input, fieldName, fieldLoc) ||
-      parser.parseOptionalAttrDict(result.attributes) || parser.parseColon())
+  if (parseFieldAccess(parser, input, fieldName, fieldLoc))
     return failure();
-  SMLoc typeLoc = parser.getCurrentLocation();
-  if (parser.parseType(type))
+  FailureOr<StructType::FieldInfo> field =
+      parseFieldAccessType(parser, result, input, fieldName, fieldLoc,
+                           getFieldIndexAttrName(result.name), type);
+  if (failed(field))
     return failure();
-  FailureOr<unsigned> index =
-      lookupField(parser, type, fieldName, fieldLoc, typeLoc);
-  if (failed(index) || parser.resolveOperand(input, type, result.operands))
-    return failure();
-  result.addAttribute(getFieldIndexAttrName(result.name),
-                      buildFieldIndexAttr(parser.getBuilder(), *index));
-  result.addTypes(type_cast<StructType>(type).getElements()[*index].type);
+  result.addTypes(field->type);
   return success();
 }
 
 void StructExtractOp::print(OpAsmPrinter &printer) {
-  printer << ' ' << getInput() << '[';
-  printer.printString(getFieldNameAttr().getValue());
-  printer << ']';
-  printer.printOptionalAttrDict((*this)->getAttrs(), {getFieldIndexAttrName()});
-  printer << " : " << getInput().getType();
+  printFieldAccess(printer, *this);
 }
 
 LogicalResult StructExtractOp::verify() {
@@ -1359,10 +1420,7 @@ LogicalResult StructExtractOp::verify() {
 
 void StructInjectOp::build(OpBuilder &builder, OperationState &state,
                            Value input, StringAttr fieldName, Value newValue) {
-  auto structType = type_cast<StructType>(input.getType());
-  std::optional<unsigned> index = structType.getFieldIndex(fieldName);
-  assert(index && "injecting into an unknown struct field");
-  build(builder, state, input, *index, newValue);
+  build(builder, state, input, getFieldIndexOf(input, fieldName), newValue);
 }
 
 void StructInjectOp::build(OpBuilder &builder, OperationState &state,
@@ -1374,9 +1432,7 @@ void StructInjectOp::build(OpBuilder &builder, OperationState &state,
 }
 
 StringAttr StructInjectOp::getFieldNameAttr() {
-  return type_cast<StructType>(getInput().getType())
-      .getElements()[getFieldIndex()]
-      .name;
+  return getFieldNameOf(getInput(), getFieldIndex());
 }
 
 ParseResult StructInjectOp::parse(OpAsmParser &parser, OperationState &result) {
@@ -1385,31 +1441,20 @@ ParseResult StructInjectOp::parse(OpAsmParser &parser, OperationState &result) {
   SMLoc fieldLoc;
   Type type;
   if (parseFieldAccess(parser, input, fieldName, fieldLoc) ||
-      parser.parseComma() || parser.parseOperand(newValue) ||
-      parser.parseOptionalAttrDict(result.attributes) || parser.parseColon())
+      parser.parseComma() || parser.parseOperand(newValue))
     return failure();
-  SMLoc typeLoc = parser.getCurrentLocation();
-  if (parser.parseType(type))
+  FailureOr<StructType::FieldInfo> field =
+      parseFieldAccessType(parser, result, input, fieldName, fieldLoc,
+                           getFieldIndexAttrName(result.name), type);
+  if (failed(field) ||
+      parser.resolveOperand(newValue, field->type, result.operands))
     return failure();
-  FailureOr<unsigned> index =
-      lookupField(parser, type, fieldName, fieldLoc, typeLoc);
-  if (failed(index) || parser.resolveOperand(input, type, result.operands) ||
-      parser.resolveOperand(
-          newValue, type_cast<StructType>(type).getElements()[*index].type,
-          result.operands))
-    return failure();
-  result.addAttribute(getFieldIndexAttrName(result.name),
-                      buildFieldIndexAttr(parser.getBuilder(), *index));
   result.addTypes(type);
   return success();
 }
 
 void StructInjectOp::print(OpAsmPrinter &printer) {
-  printer << ' ' << getInput() << '[';
-  printer.printString(getFieldNameAttr().getValue());
-  printer << "], " << getNewValue();
-  printer.printOptionalAttrDict((*this)->getAttrs(), {getFieldIndexAttrName()});
-  printer << " : " << getInput().getType();
+  printFieldAccess(printer, *this, getNewValue());
 }
 
 LogicalResult StructInjectOp::verify() {

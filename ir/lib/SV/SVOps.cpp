@@ -1,13 +1,15 @@
 //===- SVOps.cpp - sv dialect operations ----------------------------------===//
 //
-// Builders, custom assembly forms and verifiers of the sv operations. The
-// procedural-region traits decide where statements may stand; the region
-// builders run a callback with the builder positioned inside the new body so
-// that passes can fill a block while they create it.
+// Builders and verifiers of the sv operations, and the custom directives of
+// their declarative syntax (bodies, event lists, macros, register types and
+// cases). The procedural-region traits decide where statements may stand; the
+// region builders run a callback with the builder positioned inside the new
+// body so that passes can fill a block while they create it.
 //
 //===----------------------------------------------------------------------===//
 
 #include "SVTransforms/ir/SV/SVOps.h"
+#include "SVTransforms/ir/HW/HWOps.h"
 #include "SVTransforms/ir/HW/HWTypes.h"
 
 #include "mlir/IR/Builders.h"
@@ -40,10 +42,18 @@ LogicalResult sv::detail::verifyInProceduralRegion(Operation *op) {
   return op->emitOpError("must be inside a procedural region");
 }
 
-LogicalResult sv::detail::verifyInNonProceduralRegion(Operation *op) {
-  if (!isInProceduralRegion(op))
+/// Declarations, blocks and statements describe a module; outside a module
+/// body they have no meaning, and the passes do not expect them there.
+static LogicalResult verifyInModuleBody(Operation *op) {
+  if (op->getParentOfType<hw::HWModuleOp>())
     return success();
-  return op->emitOpError("must not be inside a procedural region");
+  return op->emitOpError("must be inside a module body");
+}
+
+LogicalResult sv::detail::verifyInNonProceduralRegion(Operation *op) {
+  if (isInProceduralRegion(op))
+    return op->emitOpError("must not be inside a procedural region");
+  return verifyInModuleBody(op);
 }
 
 //===----------------------------------------------------------------------===//

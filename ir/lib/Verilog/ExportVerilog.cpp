@@ -134,6 +134,48 @@ void DesignEmitter::nameModules() {
   }
 }
 
+/// Reports the first cycle of instances below `module`; `onPath` holds the
+/// modules of the current path, `done` those known to be free of cycles.
+static LogicalResult checkAcyclic(hw::HWModuleOp module,
+                                  const DesignContext &context,
+                                  SmallVectorImpl<Operation *> &onPath,
+                                  DenseSet<Operation *> &done) {
+  if (done.contains(module))
+    return success();
+  onPath.push_back(module);
+  WalkResult result = module.walk([&](hw::InstanceOp instance) {
+    auto target = dyn_cast_or_null<hw::HWModuleOp>(
+        context.modules.lookup(instance.getReferencedModuleNameAttr()));
+    if (!target)
+      return WalkResult::advance();
+    if (llvm::is_contained(onPath, target.getOperation())) {
+      instance.emitOpError("instantiates @")
+          << target.getSymName()
+          << ", which holds this instance: Verilog has no recursive "
+             "hierarchies";
+      return WalkResult::interrupt();
+    }
+    return failed(checkAcyclic(target, context, onPath, done))
+               ? WalkResult::interrupt()
+               : WalkResult::advance();
+  });
+  onPath.pop_back();
+  done.insert(module);
+  return failure(result.wasInterrupted());
+}
+
+/// Reports what an output file holds besides verbatim text.
+static LogicalResult checkFileBody(emit::FileOp file) {
+  bool failed = false;
+  for (Operation &op : *file.getBodyBlock())
+    if (!isa<sv::VerbatimOp, sv::MacroDeclOp>(op)) {
+      op.emitOpError("cannot be emitted in an output file; only verbatim "
+                     "text can");
+      failed = true;
+    }
+  return failure(failed);
+}
+
 LogicalResult DesignEmitter::prepare() {
   context.options = LoweringOptions::readFor(context.design);
   reserveWords(context.reserved);
@@ -142,6 +184,14 @@ LogicalResult DesignEmitter::prepare() {
     return failure();
   nameModules();
   bool failed = false;
+  SmallVector<Operation *> onPath;
+  DenseSet<Operation *> acyclic;
+  for (hw::HWModuleOp module : modules)
+    if (mlir::failed(checkAcyclic(module, context, onPath, acyclic)))
+      return failure();
+  for (emit::FileOp file : outputFiles)
+    if (mlir::failed(checkFileBody(file)))
+      failed = true;
   for (hw::HWModuleOp module : modules)
     if (mlir::failed(prepareModule(context, module)))
       failed = true;

@@ -52,8 +52,13 @@ bool isZeroWidth(mlir::Type type);
 bool containsPackedArray(mlir::Type type);
 
 /// True for the types values may have in the output: signless integers,
-/// packed arrays and structs of them, unpacked arrays of those, and aliases.
+/// packed arrays and structs of them, unpacked arrays and structs of those,
+/// and aliases.
 bool isValueType(mlir::Type type);
+
+/// True for the value types that are packed: integers, and arrays and
+/// structs of packed types.
+bool isPackedType(mlir::Type type);
 
 /// The identifier a struct field is printed under.
 std::string getFieldName(StringAttr name);

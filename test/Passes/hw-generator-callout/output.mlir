@@ -1,8 +1,9 @@
 // What the generator prints, and how it ends, decides the outcome for each
 // module: the first output line becomes "filenames" of an external module put
 // in the generated module's place; a failing generator leaves its module and
-// the run goes on. The output files stay in the temporary directory, one per
-// run of the generator, readable and writable only by their owner.
+// the run goes on. The output files stay in one directory that the pass
+// creates in the temporary directory, which only its owner may enter, one
+// file per run of the generator, readable and writable only by their owner.
 // RUN: rm -rf %t.tmp && mkdir %t.tmp
 // RUN: rm -f %t.ran && env MARKER=%t.ran TMPDIR=%t.tmp svt-opt %s -verify-diagnostics --pass-pipeline='builtin.module(hw-generator-callout{schema-name=gen generator-executable=%S/Inputs/behave.sh})' | FileCheck %s
 // RUN: FileCheck %s --check-prefix=RAN --input-file=%t.ran
@@ -17,11 +18,12 @@
 // RAN-NOT:  {{.}}
 
 // The file of removes_output is gone; fails printed nothing.
-// TMP:      generatorCalloutTemp- 600 b''
-// TMP-NEXT: generatorCalloutTemp- 600 b''
-// TMP-NEXT: generatorCalloutTemp- 600 b'a.sv\nb.sv\n'
-// TMP-NEXT: generatorCalloutTemp- 600 b'after_failure.sv\n'
-// TMP-NEXT: generatorCalloutTemp- 600 b'c.sv'
+// TMP:      generatorCalloutTemp-/ 700
+// TMP-NEXT:   generatorCalloutTemp- 600 b''
+// TMP-NEXT:   generatorCalloutTemp- 600 b''
+// TMP-NEXT:   generatorCalloutTemp- 600 b'a.sv\nb.sv\n'
+// TMP-NEXT:   generatorCalloutTemp- 600 b'after_failure.sv\n'
+// TMP-NEXT:   generatorCalloutTemp- 600 b'c.sv'
 // TMP-NOT:  {{.}}
 
 // CHECK-LABEL: hw.generator.schema @Schema

@@ -15,7 +15,8 @@ case "$name" in
   silent) ;;
   no_newline) printf 'c.sv' ;;
   fails) exit 1 ;;
-  # Removes its own output file, which lives in TMPDIR.
-  removes_output) rm -f "$TMPDIR"/generatorCalloutTemp* ;;
+  # Removes its own output file, which lives in the pass's directory in
+  # TMPDIR.
+  removes_output) rm -f "$TMPDIR"/generatorCalloutTemp*/generatorCalloutTemp* ;;
   *) printf '%s.sv\n' "$name" ;;
 esac

@@ -38,6 +38,7 @@ def FileOp : EmitOp<"file", [
   let assemblyFormat = [{
     $file_name (`sym` $sym_name^)? attr-dict-with-keyword $body
   }];
+  let hasVerifier = 1;
   let skipDefaultBuilders = 1;
   let builders = [
     OpBuilder<(ins "::llvm::StringRef":$fileName,

@@ -100,9 +100,9 @@ def HWModuleOp : HWOp<"module", [
 
 // The module declarations without a body share their ports, parameters,
 // Verilog name, syntax and verifier; `prefixArgs` and `prefixFormat` are what
-// comes before the parameters.
+// comes before the parameters, `extraDecls` further class declarations.
 class HWModuleDeclOp<string mnemonic, dag prefixArgs, string prefixFormat,
-                     list<Trait> traits = []>
+                     list<Trait> traits = [], code extraDecls = [{}]>
     : HWOp<mnemonic, !listconcat(traits, [Symbol, HWModuleLike,
                                           ModuleOpInterface])> {
   let arguments = !con(prefixArgs, ModulePortArgs,
@@ -118,7 +118,7 @@ class HWModuleDeclOp<string mnemonic, dag prefixArgs, string prefixFormat,
   let extraClassDeclaration = [{
     /// All ports in declaration order.
     ::trelvo::hw::ModulePortInfo getPortList();
-  }];
+  }] # extraDecls;
 }
 
 def HWModuleExternOp : HWModuleDeclOp<"module.extern",
@@ -144,7 +144,12 @@ def HWModuleExternOp : HWModuleDeclOp<"module.extern",
 
 def HWModuleGeneratedOp : HWModuleDeclOp<"module.generated",
     (ins SymbolNameAttr:$sym_name, FlatSymbolRefAttr:$generatorKind),
-    "$sym_name `,` $generatorKind"> {
+    "$sym_name `,` $generatorKind", [], [{
+      /// The operation the generator kind names, or null when it names none.
+      mlir::Operation *getGeneratorKindOp();
+      /// "verilogName" when present, else the symbol name.
+      mlir::StringAttr getVerilogModuleNameAttr();
+    }]> {
   let summary = "a module made by a generator described by a schema";
   let description = [{
     A module whose implementation a generator program produces. The second
@@ -164,14 +169,6 @@ def HWModuleGeneratedOp : HWModuleDeclOp<"module.generated",
                    CArg<"mlir::ArrayAttr", "{}">:$parameters,
                    CArg<"llvm::ArrayRef<mlir::NamedAttribute>", "{}">:$attributes)>
   ];
-  let extraClassDeclaration = [{
-    /// All ports in declaration order.
-    ::trelvo::hw::ModulePortInfo getPortList();
-    /// The operation the generator kind names, or null when it names none.
-    mlir::Operation *getGeneratorKindOp();
-    /// "verilogName" when present, else the symbol name.
-    mlir::StringAttr getVerilogModuleNameAttr();
-  }];
 }
 
 def HWGeneratorSchemaOp : HWOp<"generator.schema", [Symbol]> {
@@ -187,6 +184,7 @@ def HWGeneratorSchemaOp : HWOp<"generator.schema", [Symbol]> {
   let arguments = (ins SymbolNameAttr:$sym_name, StrAttr:$descriptor,
                        StrArrayAttr:$requiredAttrs);
   let assemblyFormat = "$sym_name `,` $descriptor `,` $requiredAttrs attr-dict";
+  let hasVerifier = 1;
 }
 
 //===----------------------------------------------------------------------===//
