@@ -10,7 +10,8 @@ non-blocking assignments, multi-use nots, constants and expressions used
 across nested blocks, packed-array producers (create, concat, aggregate
 constant, mux, register) with constant and dynamic lookups under the emission
 options "disallowPackedArrays,disallowClockedAssertions", the six assertion
-kinds (clocked and not, inside and outside procedural code), inout ports read
+kinds (clocked and not; the property kinds also inside procedural code),
+inout ports read
 and written through instances, and a "firrtl.moduleHierarchyFile" on the top
 module Top. Every pass alone and the recommended pipeline accept it.
 
@@ -354,8 +355,11 @@ class DesignGenerator:
         return out
 
     def group_assertions(self, b, v, m):
-        """The six assertion kinds in the body, clocked and not, and inside
-        procedural code (where property assertions carry no clock)."""
+        """The six assertion kinds in the body, clocked and not, and the
+        property kinds inside procedural code, where they carry no clock: a
+        concurrent assertion always has a clock, which hw-legalize-modules
+        cannot move out of procedural code when clocked assertions are
+        forbidden."""
         b.op('sv.assert_property %cond on posedge %clk label "p0" : i1')
         b.op("sv.assume_property %cond on negedge %clk enable %en : i1")
         b.op("sv.cover_property %en : i1")
@@ -367,9 +371,6 @@ class DesignGenerator:
             i.op("sv.assert_property %cond : i1")
             i.op("sv.assume_property %cond enable %en : i1")
             i.nested("sv.if %en", lambda t: t.op("sv.cover_property %cond : i1"))
-            i.op("sv.assert.concurrent posedge %clk, %en : i1")
-            i.op("sv.assume.concurrent posedge %clk, %cond : i1")
-            i.op('sv.cover.concurrent posedge %clk, %cond label "k0" : i1')
         b.nested("sv.always posedge %clk", body)
         b.nested(f"sv.ifdef @{self.MACROS[1]}",
                  lambda i: i.op('sv.assert_property %en on posedge %clk : i1'))

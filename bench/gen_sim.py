@@ -155,13 +155,18 @@ class SimGenerator:
         cat = Val.of(name, total, v)
         return self.fit(m, b, cat, width) if total != width else cat
 
-    def source(self, b, clean):
+    def source(self, b, clean, width=None):
         """A visible value: any, a clean one, or (clean == "stable") a
-        stable one."""
+        stable one; mostly one at least `width` bits wide, so that few values
+        are made by replication."""
         if clean == "stable":
             vals = [v for v in b.visible() if v.stable]
         else:
             vals = [v for v in b.visible() if v.clean or not clean]
+        if width is not None and self.chance(0.8):
+            wide = [v for v in vals if v.width >= width]
+            if wide:
+                return self.pick(wide)
         return self.pick(vals)
 
     def value(self, m, b, width, clean=False, depth=2):
@@ -170,7 +175,7 @@ class SimGenerator:
         if depth <= 0 or r < 0.3:
             if self.chance(0.1):
                 return self.const(m, b, width)
-            return self.fit(m, b, self.source(b, clean), width)
+            return self.fit(m, b, self.source(b, clean, width), width)
         a = self.value(m, b, width, clean, depth - 1)
         if r < 0.45:
             c = self.value(m, b, width, clean, depth - 1)
@@ -305,6 +310,73 @@ class SimGenerator:
             fill(inner)
             lines += ["default: {"] + ["  " + l for l in inner.lines] + ["}"]
         b.lines += lines
+
+    def group_same_condition(self, m, b):
+        """Neighbouring procedural ifs on one condition value, with a pure
+        expression between them, and neighbouring procedural ifdefs on one
+        macro: the first writes stay first when they are merged."""
+        w = self.width()
+        r1 = self.reg(m, b, f"i{w}", name="p")
+        r2 = self.reg(m, b, f"i{w}", name="p")
+        macro = self.pick(MACROS)
+        self.macros_used.add(macro)
+
+        def update(e):
+            c = self.cond(m, e, True)
+            self.nested(e, f"sv.if {c.name}", lambda t: self.emit(
+                t, f"sv.passign {r1}, {self.value(m, t, w, True).name} : i{w}"))
+            x = self.value(m, e, w, True)
+            self.nested(e, f"sv.if {c.name}",
+                        lambda t: [self.emit(t, f"sv.passign {r1}, {x.name} : i{w}"),
+                                   self.emit(t, f"sv.passign {r2}, {self.value(m, t, w, True).name} : i{w}")],
+                        lambda f: self.emit(f, f"sv.passign {r2}, {x.name} : i{w}"))
+            self.nested(e, f"sv.ifdef.procedural @{macro}", lambda t: self.emit(
+                t, f"sv.passign {r2}, {self.value(m, t, w, True).name} : i{w}"))
+            self.nested(e, f"sv.ifdef.procedural @{macro}",
+                        lambda t: self.emit(t, f"sv.passign {r1}, {x.name} : i{w}"),
+                        lambda f: self.emit(f, f"sv.passign {r1}, {self.value(m, f, w, True).name} : i{w}"))
+        self.clocked(m, b, lambda i: self.reset_if(
+            m, i, r1, f"i{w}", lambda t: self.const(m, t, w).name,
+            lambda e: [self.emit(e, f"sv.passign {r2}, {self.const(m, e, w).name} : i{w}"), update(e)]))
+        b.vals += [Val(self.read(m, b, r1, f"i{w}"), w, False),
+                   Val(self.read(m, b, r2, f"i{w}"), w, False)]
+
+    def group_part_select(self, m, b):
+        """A register written piecewise through indexed part selects with a
+        dynamic base, increasing and decreasing."""
+        w = self.pick([8, 13, 16, 65])
+        reg = self.reg(m, b, f"i{w}", name="bits")
+        width = self.rng.randint(1, min(4, w))
+        bw = self.pick([2, 3, 4])
+        base = self.fit(m, b, self.source(b, True, bw), bw)
+        dec = " decrement" if self.chance(0.4) else ""
+        part = m.fresh("s")
+        self.emit(b, f"{part} = sv.indexed_part_select_inout {reg}[{base.name}{dec} : {width}] : !hw.inout<i{w}>, i{bw}")
+        self.clocked(m, b, lambda i: self.reset_if(
+            m, i, reg, f"i{w}", lambda t: self.const(m, t, w).name,
+            lambda e: self.emit(e, f"sv.passign {part}, {self.value(m, e, width, True).name} : i{width}")))
+        b.vals.append(Val(self.read(m, b, reg, f"i{w}"), w, False))
+
+    def group_nested_arrays(self, m, b):
+        """An aggregate constant of an array of arrays, a row read by a
+        constant index and an element of it by a dynamic one. Free designs
+        only: hw-legalize-modules reports the row read, an array value, before
+        it reaches the constant that would give it its elements."""
+        if self.legal:
+            return self.group_arrays(m, b)
+        rows = self.pick([1, 2, 3, 4])
+        cols = self.pick([1, 2, 3, 5])
+        elem = self.pick([1, 4, 8])
+        row_t = f"!hw.array<{cols}xi{elem}>"
+        ty = f"!hw.array<{rows}x{row_t}>"
+        text = ", ".join("[" + ", ".join(f"{self.rng.getrandbits(elem)} : i{elem}"
+                                          for _ in range(cols)) + "]" for _ in range(rows))
+        ac = m.fresh("a")
+        self.emit(b, f"{ac} = hw.aggregate_constant [{text}] : {ty}")
+        k, inside = self.index(m, b, rows, False, self.chance(0.1))
+        row = m.fresh("a")
+        self.emit(b, f"{row} = hw.array_get {ac}[{k.name}] : {ty}, i{index_width(rows)}")
+        b.vals.append(self.get(m, b, row, row_t, cols, elem, inside))
 
     def group_comb(self, m, b):
         """An always_comb block: a default assignment, then if/case."""
@@ -685,7 +757,8 @@ class SimGenerator:
 
     GROUPS = ["group_register", "group_register", "group_comb", "group_initial",
               "group_ifdef", "group_nots", "group_arrays", "group_array_reg",
-              "group_struct", "group_assertions"]
+              "group_struct", "group_assertions", "group_same_condition",
+              "group_part_select", "group_nested_arrays"]
 
     # -- modules -----------------------------------------------------------
 
@@ -762,7 +835,7 @@ class SimGenerator:
         for n, w in m.inouts:
             if self.chance(0.5):
                 b.vals.append(Val(self.read(m, b, f"%{n}", f"i{w}"), w, False))
-        values = [self.value(m, b, w) for _, w in m.outputs]
+        values = self.observe(m, b)
         m.out_clean = ["stable" if v.stable else v.clean for v in values]
         outs = [v.name for v in values]
         if outs:
@@ -770,6 +843,53 @@ class SimGenerator:
         else:
             self.emit(b, "hw.output")
         return b.lines
+
+    def fold(self, m, b, v, width):
+        """`v` brought to `width` bits so that every bit of it counts: the
+        exclusive or of its `width`-bit pieces, or `v` widened."""
+        if v.width <= width:
+            return self.fit(m, b, v, width)
+        pieces = []
+        for low in range(0, v.width, width):
+            w = min(width, v.width - low)
+            name = m.fresh()
+            self.emit(b, f"{name} = comb.extract {v.name} from {low} : (i{v.width}) -> i{w}")
+            pieces.append(self.fit(m, b, Val.of(name, w, v), width))
+        return self.xor_all(m, b, pieces, width)
+
+    def xor_all(self, m, b, vals, width):
+        if len(vals) == 1:
+            return vals[0]
+        name = m.fresh()
+        self.emit(b, f"{name} = comb.xor {', '.join(v.name for v in vals)} : i{width}")
+        return Val.of(name, width, *vals)
+
+    def observe(self, m, b):
+        """The module's output values: together they depend on every value
+        of the body, so that a change anywhere shows at the top. Values that
+        may be unknown all go to the last output, so that they cannot hide
+        the defined ones behind x bits (with one output they are left
+        out)."""
+        outs = m.outputs
+        if not outs:
+            return []
+        seen = set()
+        pool = [v for v in b.vals if not (v.name in seen or seen.add(v.name))]
+        clean = [v for v in pool if v.clean]
+        unclean = [v for v in pool if not v.clean]
+        groups = [[] for _ in outs]
+        defined = len(outs) - 1 if len(outs) > 1 and unclean else len(outs)
+        for k, v in enumerate(clean):
+            groups[k % defined].append(v)
+        if defined < len(outs):
+            groups[-1] += unclean
+        values = []
+        for (_, w), group in zip(outs, groups):
+            if not group:
+                values.append(self.value(m, b, w))
+                continue
+            values.append(self.xor_all(m, b, [self.fold(m, b, v, w) for v in group], w))
+        return values
 
     def header(self, m):
         ports = ["in %clk : i1", "in %rst : i1"]
@@ -785,8 +905,9 @@ class SimGenerator:
         prefix = "in" if m.level == 0 else "x"
         for k in range(self.rng.randint(1, 5 if m.level == 0 else 3)):
             m.inputs.append((f"{prefix}{k}", self.width()))
-        for k in range(self.rng.randint(1, 4 if m.level == 0 else 3)):
-            m.outputs.append((f"{'out' if m.level == 0 else 'y'}{k}", self.width()))
+        for k in range(self.rng.randint(3, 5) if m.level == 0 else self.rng.randint(1, 3)):
+            width = self.pick([8, 13, 16, 32, 65]) if m.level == 0 else self.width()
+            m.outputs.append((f"{'out' if m.level == 0 else 'y'}{k}", width))
         if self.chance(0.35):
             for k in range(self.rng.randint(1, 2)):
                 m.inouts.append((f"io{k}", self.pick([1, 3, 8, 65])))

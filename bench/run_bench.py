@@ -39,6 +39,7 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+import emission  # noqa: E402
 import gen_design  # noqa: E402
 import sections  # noqa: E402
 
@@ -203,10 +204,17 @@ def main():
                         help="the benchmark driver with the reference pass "
                         "(default: svt-bench-opt beside svt-opt)")
     parser.add_argument("--sections", default="main,reference,shapes,"
-                        "threads,plot",
+                        "threads,plot,emission",
                         help="comma-separated sections to run: main (the "
                         "table above the targets), reference, shapes, "
-                        "threads, plot")
+                        "threads, plot, emission, and allocator (needs "
+                        "--compare-svt-opt)")
+    parser.add_argument("--compare-svt-opt",
+                        help="svt-opt built another way (for example with "
+                        "-DSVT_USE_JEMALLOC=OFF) for the allocator section")
+    parser.add_argument("--svt-translate",
+                        help="the emitter driver (default: svt-translate "
+                        "beside svt-opt)")
     parser.add_argument("--thread-rounds", type=int, default=3,
                         help="rounds of serial and threaded runs per row of "
                         "the thread sweep")
@@ -361,11 +369,20 @@ def main():
     if "threads" in wanted:
         sections.threads(bench, selected, (designs["10N"][0], "10N"), emit,
                          cores, args.thread_rounds)
+    if "allocator" in wanted and args.compare_svt_opt:
+        sections.allocator(bench, PASSES, (designs["10N"][0], "10N"),
+                           args.compare_svt_opt, emit, cores,
+                           args.thread_rounds)
     if "plot" in wanted:
         out_dir = (os.path.dirname(os.path.abspath(args.out))
                    if args.out != "-" else workdir)
         sections.plot(bench, selected, designs, results, baseline, emit,
                       out_dir, workdir, args.modules, args.size)
+
+    if "emission" in wanted:
+        emission.emission(bench, designs, emit, workdir, args.svt_translate or
+                          os.path.join(os.path.dirname(os.path.abspath(
+                              args.svt_opt)), "svt-translate"))
 
     load = os.getloadavg()
     emit(f"Load average of the machine at the start of the run: "

@@ -328,3 +328,47 @@ def plot(bench, passes, designs, results, baseline, emit, out_dir, workdir,
     emit("Parse and every pass on N, 3N and 10N (log-log; a line parallel to "
          "parse grows like parse).")
     emit("")
+
+
+# (label, pipeline, timing rows, with threads, extra options)
+ALLOCATOR_ROWS = [
+    ("parse+print", None, [], True, ()),
+    ("hw-cleanup, verifier off, threads",
+     "builtin.module(hw.module(hw-cleanup))", [NESTED], True, VERIFIER_OFF),
+    ("hw-cleanup, verifier off, serial",
+     "builtin.module(hw.module(hw-cleanup))", [NESTED], False, VERIFIER_OFF),
+]
+
+
+def allocator(bench, passes, design, other, emit, cores, rounds):
+    """svt-opt against `other`, the same driver built with another
+    allocator, run alternately on `design` (path, label)."""
+    path, name = design
+    pipeline = next(p for p in passes if p[0] == "full pipeline")
+    rows = ALLOCATOR_ROWS + [
+        ("full pipeline, threads", pipeline[1], pipeline[2], True, ()),
+        ("full pipeline, serial", pipeline[1], pipeline[2], False, ())]
+    emit("## Allocator")
+    emit("")
+    emit(f"This build's svt-opt (`{bench.svt_opt}`) against `{other}`, run "
+         f"alternately on {name}, {rounds} rounds; medians. Time: the row's "
+         "time (parse for parse+print); RSS: peak resident memory.")
+    emit("")
+    emit("| run | time | time, other | RSS (MiB) | RSS, other (MiB) | load |")
+    emit("|---|---|---|---|---|---|")
+    for label, pipe, timing, threaded, extra in rows:
+        print(f"[bench] allocator: {label}", file=sys.stderr)
+        mine, theirs = [], []
+        for _ in range(rounds):
+            mine.append(bench.measure(path, pipe, timing, threads=threaded,
+                                      runs=1, extra=extra))
+            theirs.append(bench.measure(path, pipe, timing, threads=threaded,
+                                        runs=1, extra=extra, tool=other))
+        def med(samples, attr):
+            return statistics.median(getattr(s, attr) for s in samples)
+        attr = "time" if timing else "parse"
+        loads = [l for s in mine + theirs for l in s.loads]
+        emit(f"| {label} | {med(mine, attr):.3f} | {med(theirs, attr):.3f} "
+             f"| {med(mine, 'rss') / 1024:.0f} | {med(theirs, 'rss') / 1024:.0f} "
+             f"| {load_text(loads)}{' (loaded)' if loaded(loads, cores) else ''} |")
+    emit("")

@@ -33,5 +33,8 @@ config.substitutions.append(("%python", shutil.which("python3") or "python3"))
 
 if shutil.which("iverilog") and shutil.which("vvp"):
     config.available_features.add("iverilog")
+for tool in ("verilator", "yosys"):
+    if shutil.which(tool):
+        config.available_features.add(tool)
 if shutil.which("yosys"):
     config.available_features.add("yosys")

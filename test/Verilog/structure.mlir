@@ -59,8 +59,7 @@
 // CHECK-NEXT:       r <= ext_y;
 // CHECK-NEXT:   always_comb
 // CHECK-NEXT:     casez (sel)
-// CHECK-NEXT:       2'b00:
-// CHECK-NEXT:         r = a;
+// CHECK-NEXT:       2'b00: r = a;
 // CHECK-NEXT:       2'b1?:
 // CHECK-NEXT:         if (clk)
 // CHECK-NEXT:           r = a;
@@ -78,7 +77,7 @@
 // CHECK-NEXT:   `ifndef SYNTHESIS
 // CHECK-NEXT:     check: assert property (@(posedge clk) rst);
 // CHECK-NEXT:     cover property (@(negedge clk) clk && rst);
-// CHECK-NEXT:     always_comb begin : module_level
+// CHECK-NEXT:     always @* begin : module_level
 // CHECK-NEXT:       assume (rst);
 // CHECK-NEXT:     end
 // CHECK-NEXT:   `endif // SYNTHESIS

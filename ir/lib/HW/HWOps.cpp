@@ -52,12 +52,17 @@ static Type getArgType(const PortInfo &port) {
 
 namespace {
 /// The inherent attributes that store a port list: parallel arrays in
-/// declaration order. `attrs` is null when no port has attributes.
+/// declaration order.
 struct PortAttrs {
+  /// "port_names": the names, as strings.
   ArrayAttr names;
+  /// "port_types": the types, element types for inout ports.
   ArrayAttr types;
+  /// "port_dirs": the `PortDirection` values.
   DenseI32ArrayAttr dirs;
+  /// "port_attrs": one dictionary per port, null when all would be empty.
   ArrayAttr attrs;
+  /// "port_locs": the locations.
   ArrayAttr locs;
 };
 } // namespace
@@ -602,6 +607,13 @@ static void buildModuleDecl(OpBuilder &builder, OperationState &state,
   state.addAttributes(attributes);
 }
 
+/// Checks the symbol name, ports and parameters of a module declaration.
+template <typename OpTy> static LogicalResult verifyModuleDecl(OpTy op) {
+  if (failed(verifySymbolName(op)))
+    return failure();
+  return verifyPortAttrs(op);
+}
+
 void HWModuleExternOp::build(OpBuilder &builder, OperationState &state,
                              StringAttr name, const ModulePortInfo &ports,
                              StringRef verilogName, ArrayAttr parameters,
@@ -612,11 +624,7 @@ void HWModuleExternOp::build(OpBuilder &builder, OperationState &state,
 
 ModulePortInfo HWModuleExternOp::getPortList() { return buildPortList(*this); }
 
-LogicalResult HWModuleExternOp::verify() {
-  if (failed(verifySymbolName(*this)))
-    return failure();
-  return verifyPortAttrs(*this);
-}
+LogicalResult HWModuleExternOp::verify() { return verifyModuleDecl(*this); }
 
 void HWModuleExternOp::modifyPorts(
     ArrayRef<std::pair<unsigned, PortInfo>> insertInputs,
@@ -642,11 +650,7 @@ ModulePortInfo HWModuleGeneratedOp::getPortList() {
   return buildPortList(*this);
 }
 
-LogicalResult HWModuleGeneratedOp::verify() {
-  if (failed(verifySymbolName(*this)))
-    return failure();
-  return verifyPortAttrs(*this);
-}
+LogicalResult HWModuleGeneratedOp::verify() { return verifyModuleDecl(*this); }
 
 Operation *HWModuleGeneratedOp::getGeneratorKindOp() {
   return SymbolTable::lookupNearestSymbolFrom(getOperation(),
@@ -1005,14 +1009,10 @@ static LogicalResult verifyAggregateField(AggregateConstantOp op, Type type,
   }
 
   SmallVector<std::pair<Type, std::string>> elements;
-  if (auto array = dyn_cast<ArrayType>(canonical)) {
-    for (uint64_t i = 0; i != array.getNumElements(); ++i)
+  if (std::optional<ArrayShape> array = getArrayShape(canonical)) {
+    for (uint64_t i = 0; i != array->numElements; ++i)
       elements.push_back(
-          {array.getElementType(), path + "[" + std::to_string(i) + "]"});
-  } else if (auto array = dyn_cast<UnpackedArrayType>(canonical)) {
-    for (uint64_t i = 0; i != array.getNumElements(); ++i)
-      elements.push_back(
-          {array.getElementType(), path + "[" + std::to_string(i) + "]"});
+          {array->elementType, path + "[" + std::to_string(i) + "]"});
   } else if (auto structType = dyn_cast<StructType>(canonical)) {
     for (const auto &element : structType.getElements())
       elements.push_back(

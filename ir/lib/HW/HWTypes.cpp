@@ -92,14 +92,21 @@ Type TypeAliasType::getCanonicalType() const {
   return trelvo::hw::getCanonicalType(getInnerType());
 }
 
+std::optional<ArrayShape> trelvo::hw::getArrayShape(Type type) {
+  type = getCanonicalType(type);
+  if (auto array = dyn_cast<ArrayType>(type))
+    return ArrayShape{array.getElementType(), array.getNumElements()};
+  if (auto array = dyn_cast<UnpackedArrayType>(type))
+    return ArrayShape{array.getElementType(), array.getNumElements()};
+  return std::nullopt;
+}
+
 bool trelvo::hw::isHWValueType(Type type) {
   type = getCanonicalType(type);
   if (auto intType = dyn_cast<IntegerType>(type))
     return intType.isSignless();
-  if (auto array = dyn_cast<ArrayType>(type))
-    return isHWValueType(array.getElementType());
-  if (auto array = dyn_cast<UnpackedArrayType>(type))
-    return isHWValueType(array.getElementType());
+  if (std::optional<ArrayShape> array = getArrayShape(type))
+    return isHWValueType(array->elementType);
   if (auto structType = dyn_cast<StructType>(type))
     return llvm::all_of(structType.getElements(),
                         [](auto field) { return isHWValueType(field.type); });
@@ -110,14 +117,10 @@ int64_t trelvo::hw::getBitWidth(Type type) {
   type = getCanonicalType(type);
   if (auto intType = dyn_cast<IntegerType>(type))
     return intType.getWidth();
-  auto arrayWidth = [](Type element, uint64_t count) -> int64_t {
-    int64_t width = getBitWidth(element);
-    return width < 0 ? -1 : width * static_cast<int64_t>(count);
-  };
-  if (auto array = dyn_cast<ArrayType>(type))
-    return arrayWidth(array.getElementType(), array.getNumElements());
-  if (auto array = dyn_cast<UnpackedArrayType>(type))
-    return arrayWidth(array.getElementType(), array.getNumElements());
+  if (std::optional<ArrayShape> array = getArrayShape(type)) {
+    int64_t width = getBitWidth(array->elementType);
+    return width < 0 ? -1 : width * static_cast<int64_t>(array->numElements);
+  }
   if (auto structType = dyn_cast<StructType>(type)) {
     int64_t total = 0;
     for (auto field : structType.getElements()) {

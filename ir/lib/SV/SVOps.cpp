@@ -251,15 +251,11 @@ LogicalResult ReadInOutOp::inferReturnTypes(MLIRContext *,
 }
 
 /// The element type and element count of an inout array.
-static std::optional<std::pair<Type, uint64_t>> getInOutArrayInfo(Type type) {
+static std::optional<hw::ArrayShape> getInOutArrayInfo(Type type) {
   Type element = getInOutElementType(type);
   if (!element)
     return std::nullopt;
-  if (auto array = hw::type_dyn_cast<hw::ArrayType>(element))
-    return std::make_pair(array.getElementType(), array.getNumElements());
-  if (auto array = hw::type_dyn_cast<hw::UnpackedArrayType>(element))
-    return std::make_pair(array.getElementType(), array.getNumElements());
-  return std::nullopt;
+  return hw::getArrayShape(element);
 }
 
 LogicalResult ArrayIndexInOutOp::inferReturnTypes(
@@ -271,7 +267,7 @@ LogicalResult ArrayIndexInOutOp::inferReturnTypes(
                              "'sv.array_index_inout' op expects an inout of "
                              "an array, got ",
                              adaptor.getInput().getType());
-  results.push_back(hw::InOutType::get(info->first));
+  results.push_back(hw::InOutType::get(info->elementType));
   return success();
 }
 
@@ -280,7 +276,7 @@ LogicalResult ArrayIndexInOutOp::verify() {
   if (!info)
     return emitOpError("expects an inout of an array, got ")
            << getInput().getType();
-  uint64_t numElements = info->second;
+  uint64_t numElements = info->numElements;
   unsigned expected = numElements <= 1 ? 0 : llvm::Log2_64_Ceil(numElements);
   unsigned width = getIndex().getType().getIntOrFloatBitWidth();
   if (width != expected)

@@ -43,6 +43,9 @@ struct OutputFile {
   std::string contents;
   /// The `emit.file` it comes from, null for a module's file.
   Operation *source = nullptr;
+  /// Where problems with the file are reported: its module's, `emit.file`'s
+  /// or, for the file list, the design's location.
+  LocationAttr loc;
 };
 
 /// Prepares and prints one design.
@@ -80,19 +83,29 @@ private:
 // Preparation
 //===----------------------------------------------------------------------===//
 
+/// `name` as an identifier: itself when legal, else escaped (`\name `).
+static StringRef getIdentifier(ModuleState &state, StringRef name) {
+  if (isLegalName(name))
+    return name;
+  return state.escapedNames.emplace_back(("\\" + name + " ").str());
+}
+
 void DesignEmitter::addExternalModule(hw::HWModuleExternOp module) {
+  // The names of an external module are given: those that are no legal
+  // identifiers are escaped rather than renamed.
   auto state = std::make_unique<ModuleState>();
   ModuleNames &names = state->public_;
   StringAttr verilogName = module.getVerilogNameAttr();
-  names.verilogName =
-      verilogName ? verilogName.getValue() : module.getSymName();
+  names.verilogName = getIdentifier(*state, verilogName ? verilogName.getValue()
+                                                        : module.getSymName());
   moduleNames.reserve(names.verilogName);
   for (const hw::PortInfo &port : module.getPortList())
-    names.portNames.push_back(isZeroWidth(port.type) ? StringRef()
-                                                     : port.getName());
+    names.portNames.push_back(isZeroWidth(port.type)
+                                  ? StringRef()
+                                  : getIdentifier(*state, port.getName()));
   for (Attribute attr : module.getParameters()) {
     StringAttr name = cast<hw::ParamDeclAttr>(attr).getName();
-    names.parameterNames[name] = name.getValue();
+    names.parameterNames[name] = getIdentifier(*state, name.getValue());
   }
   context.moduleStates[module] = std::move(state);
 }
@@ -134,6 +147,48 @@ void DesignEmitter::nameModules() {
   }
 }
 
+/// Reports the first cycle of instances below `module`; `onPath` holds the
+/// modules of the current path, `done` those known to be free of cycles.
+static LogicalResult checkAcyclic(hw::HWModuleOp module,
+                                  const DesignContext &context,
+                                  SmallVectorImpl<Operation *> &onPath,
+                                  DenseSet<Operation *> &done) {
+  if (done.contains(module))
+    return success();
+  onPath.push_back(module);
+  WalkResult result = module.walk([&](hw::InstanceOp instance) {
+    auto target = dyn_cast_or_null<hw::HWModuleOp>(
+        context.modules.lookup(instance.getReferencedModuleNameAttr()));
+    if (!target)
+      return WalkResult::advance();
+    if (llvm::is_contained(onPath, target.getOperation())) {
+      instance.emitOpError("instantiates @")
+          << target.getSymName()
+          << ", which holds this instance: Verilog has no recursive "
+             "hierarchies";
+      return WalkResult::interrupt();
+    }
+    return failed(checkAcyclic(target, context, onPath, done))
+               ? WalkResult::interrupt()
+               : WalkResult::advance();
+  });
+  onPath.pop_back();
+  done.insert(module);
+  return failure(result.wasInterrupted());
+}
+
+/// Reports what an output file holds besides verbatim text.
+static LogicalResult checkFileBody(emit::FileOp file) {
+  bool failed = false;
+  for (Operation &op : *file.getBodyBlock())
+    if (!isa<sv::VerbatimOp, sv::MacroDeclOp>(op)) {
+      op.emitOpError("cannot be emitted in an output file; only verbatim "
+                     "text can");
+      failed = true;
+    }
+  return failure(failed);
+}
+
 LogicalResult DesignEmitter::prepare() {
   context.options = LoweringOptions::readFor(context.design);
   reserveWords(context.reserved);
@@ -142,6 +197,14 @@ LogicalResult DesignEmitter::prepare() {
     return failure();
   nameModules();
   bool failed = false;
+  SmallVector<Operation *> onPath;
+  DenseSet<Operation *> acyclic;
+  for (hw::HWModuleOp module : modules)
+    if (mlir::failed(checkAcyclic(module, context, onPath, acyclic)))
+      return failure();
+  for (emit::FileOp file : outputFiles)
+    if (mlir::failed(checkFileBody(file)))
+      failed = true;
   for (hw::HWModuleOp module : modules)
     if (mlir::failed(prepareModule(context, module)))
       failed = true;
@@ -163,6 +226,7 @@ LogicalResult DesignEmitter::printModules(SmallVectorImpl<OutputFile> &files) {
         OutputFile &file = files[first + i];
         file.path =
             (context.lookupState(module)->public_.verilogName + ".sv").str();
+        file.loc = module.getLoc();
         llvm::raw_string_ostream os(file.contents);
         return printModule(context, module, os);
       });
@@ -197,6 +261,7 @@ LogicalResult DesignEmitter::printFiles(SmallVectorImpl<OutputFile> &files) {
     llvm::sys::path::remove_dots(normalized, /*remove_dot_dot=*/true);
     output.path = normalized.str().str();
     output.source = file;
+    output.loc = file.getLoc();
     llvm::raw_string_ostream os(output.contents);
     if (mlir::failed(printFileBody(context, file, os)))
       failed = true;
@@ -276,10 +341,10 @@ static LogicalResult writeFiles(ModuleOp design, StringRef directory,
         os.clear_error();
       }
     }
+    // Reported at the location alone: the operation itself is no help.
     if (error) {
       removeAll(temporaries);
-      Operation *op = file.source ? file.source : design.getOperation();
-      return op->emitError("cannot write '")
+      return mlir::emitError(file.loc, "cannot write '")
              << target << "': " << error.message();
     }
     targets.push_back(target.str().str());
@@ -288,7 +353,7 @@ static LogicalResult writeFiles(ModuleOp design, StringRef directory,
     if (std::error_code error =
             llvm::sys::fs::rename(temporary, targets[index])) {
       removeAll(ArrayRef(temporaries).drop_front(index));
-      return design.emitError("cannot write '")
+      return mlir::emitError(files[index].loc, "cannot write '")
              << targets[index] << "': " << error.message();
     }
   }
@@ -325,6 +390,7 @@ LogicalResult verilog::exportSplitVerilog(ModuleOp design,
 
   OutputFile &fileList = files.emplace_back();
   fileList.path = "filelist.f";
+  fileList.loc = design.getLoc();
   llvm::raw_string_ostream list(fileList.contents);
   for (const OutputFile &file : files)
     if (file.source && isVerilogSource(file.path))

@@ -51,6 +51,11 @@ private:
   void nameValues(Operation *op);
   /// Names the reads of storage that cannot be inlined.
   void nameRead(sv::ReadInOutOp op);
+  /// Names expressions where the text of an inlined one would otherwise
+  /// nest deeper than `maxInlineDepth`.
+  void limitInlineDepth();
+  /// Whether `op` is an expression printed where it is used.
+  bool isInlined(Operation *op);
 
   /// Whether the expression `op` needs a name, reads excepted.
   bool expressionNeedsName(Operation *op);
@@ -59,7 +64,8 @@ private:
   /// Whether `value`'s text reaches only statements of `block` that stand
   /// at statement index `index`.
   bool printedOnlyAt(Value value, Block *block, unsigned index);
-  /// The number of statements before `op` in its block.
+  /// The number of statements before `op` in its block that may change
+  /// storage read later in the block.
   unsigned getStatementIndex(Operation *op);
 
   /// Records `name` (made legal and unique) for `value`.
@@ -105,22 +111,43 @@ static bool isEventUse(OpOperand &use) {
       .Default([](Operation *) { return false; });
 }
 
+/// True when `index` is a constant (or has no bits).
+static bool isConstantIndex(Value index) {
+  return isZeroWidth(index.getType()) || index.getDefiningOp<hw::ConstantOp>();
+}
+
+/// True when `get` has a constant index past the array's last element; it is
+/// printed as an unknown value.
+static bool isIndexPastEnd(hw::ArrayGetOp get) {
+  auto constant = get.getIndex().getDefiningOp<hw::ConstantOp>();
+  uint64_t count =
+      hw::type_cast<hw::ArrayType>(get.getInput().getType()).getNumElements();
+  return constant && constant.getValue().uge(count);
+}
+
 /// True when `value` designates storage that may be selected from: a port,
-/// register or wire, or an element or field of one.
+/// register or wire, or an element (at a constant index) or field of one.
 static bool isSelectableStorage(Value value) {
   Operation *def = value.getDefiningOp();
   if (!def || isa<sv::RegOp, sv::WireOp>(def))
     return true;
-  if (isa<sv::ArrayIndexInOutOp, sv::StructFieldInOutOp>(def))
+  if (auto index = dyn_cast<sv::ArrayIndexInOutOp>(def))
+    return isConstantIndex(index.getIndex()) &&
+           isSelectableStorage(index.getInput());
+  if (isa<sv::StructFieldInOutOp>(def))
     return isSelectableStorage(def->getOperand(0));
   return false;
 }
 
-/// True when `def`, printed inline, may be selected from.
+/// True when `def`, printed inline, may be selected from. A selection after
+/// an element chosen by a variable index is left to a name: several tools
+/// read only constant indices in front of a selection.
 static bool isSelectableInline(Operation *def) {
   if (auto read = dyn_cast<sv::ReadInOutOp>(def))
     return isSelectableStorage(read.getInput());
-  return isa<hw::ArrayGetOp, hw::StructExtractOp>(def);
+  if (auto get = dyn_cast<hw::ArrayGetOp>(def))
+    return isConstantIndex(get.getIndex()) && !isIndexPastEnd(get);
+  return isa<hw::StructExtractOp>(def);
 }
 
 /// True when `def`, printed inline, is the name of a signal.
@@ -157,7 +184,8 @@ static bool isPrintableInModule(Operation *op) {
              sv::MacroDeclOp>(op);
 }
 
-/// True for the assertions that carry a clock of their own.
+/// True for the assertions that carry a clock of their own: the concurrent
+/// ones, and the property ones given a clock.
 static bool isClockedAssertion(Operation *op) {
   if (isa<sv::AssertConcurrentOp, sv::AssumeConcurrentOp,
           sv::CoverConcurrentOp>(op))
@@ -175,9 +203,38 @@ static bool isPrintableType(Type type) {
   return isValueType(type);
 }
 
+/// The port, wire or register whose storage `dest` designates (or part of).
+static Value getStorageRoot(Value dest) {
+  while (Operation *def = dest.getDefiningOp()) {
+    if (!isa<sv::ArrayIndexInOutOp, sv::StructFieldInOutOp,
+             sv::IndexedPartSelectInOutOp>(def))
+      break;
+    dest = def->getOperand(0);
+  }
+  return dest;
+}
+
+/// Reports a procedural assignment to a net (a port or a wire), which
+/// Verilog allows only for variables.
+static LogicalResult checkProceduralAssign(Operation *op) {
+  if (!isa<sv::PAssignOp, sv::BPAssignOp>(op))
+    return success();
+  Value root = getStorageRoot(op->getOperand(0));
+  Operation *def = root.getDefiningOp();
+  if (def && !isa<sv::WireOp>(def))
+    return success();
+  return op->emitOpError("assigns ")
+         << (def ? "a wire" : "an inout port")
+         << " in procedural code, where only registers may be assigned";
+}
+
 LogicalResult ModulePreparer::checkOperation(Operation *op) {
   if (!isPrintableInModule(op))
     return op->emitOpError("cannot be emitted as Verilog");
+  if (isa<hw::InstanceOp>(op) && sv::isInProceduralRegion(op))
+    return op->emitOpError("cannot be emitted inside procedural code");
+  if (mlir::failed(checkProceduralAssign(op)))
+    return failure();
   for (Type type : op->getResultTypes()) {
     if (!isPrintableType(type))
       return op->emitOpError("yields a value of type ")
@@ -271,9 +328,9 @@ LogicalResult ModulePreparer::checkAndNameDeclaration(Operation *op) {
   if (auto instance = dyn_cast<hw::InstanceOp>(op))
     return nameInstance(instance);
   if (auto label = op->getAttrOfType<StringAttr>("label"))
-    if (isClockedAssertion(op) ||
-        isa<sv::AssertPropertyOp, sv::AssumePropertyOp, sv::CoverPropertyOp>(
-            op))
+    if (isa<sv::AssertPropertyOp, sv::AssumePropertyOp, sv::CoverPropertyOp,
+            sv::AssertConcurrentOp, sv::AssumeConcurrentOp,
+            sv::CoverConcurrentOp>(op))
       state.opNames[op] = newName(label.getValue());
   return success();
 }
@@ -282,8 +339,17 @@ LogicalResult ModulePreparer::checkAndNameDeclaration(Operation *op) {
 // Names of values
 //===----------------------------------------------------------------------===//
 
+/// True when `use` is the array of an element chosen by a variable index:
+/// several tools read such an index only right after a name.
+static bool isVariableIndexUse(OpOperand &use) {
+  auto get = dyn_cast<hw::ArrayGetOp>(use.getOwner());
+  return get && use.getOperandNumber() == 0 && !isConstantIndex(get.getIndex());
+}
+
 bool ModulePreparer::useNeedsSignal(OpOperand &use, Operation *def) {
   if (isSelectUse(use) && !isSelectableInline(def))
+    return true;
+  if (isVariableIndexUse(use) && !isPlainSignal(def))
     return true;
   return isEventUse(use) && !design.options.eventControlExpressionsAllowed &&
          !isPlainSignal(def);
@@ -328,10 +394,11 @@ unsigned ModulePreparer::getStatementIndex(Operation *op) {
   auto it = statementIndices.find(op);
   if (it != statementIndices.end())
     return it->second;
+  // Non-blocking assignments change nothing that the block reads later.
   unsigned index = 0;
   for (Operation &member : *op->getBlock()) {
     statementIndices[&member] = index;
-    if (!sv::isExpression(&member))
+    if (!sv::isExpression(&member) && !isa<sv::PAssignOp>(member))
       ++index;
   }
   return statementIndices.lookup(op);
@@ -365,6 +432,51 @@ void ModulePreparer::nameRead(sv::ReadInOutOp op) {
     nameValue(value, "_GEN");
 }
 
+/// How deep the text of an inlined expression may nest: deeper text is no
+/// longer readable, and printing it would take stack in proportion.
+static constexpr unsigned maxInlineDepth = 64;
+
+bool ModulePreparer::isInlined(Operation *op) {
+  return sv::isExpression(op) && op->getNumResults() == 1 &&
+         !isZeroWidth(op->getResult(0).getType()) &&
+         !state.valueNames.count(op->getResult(0));
+}
+
+void ModulePreparer::limitInlineDepth() {
+  // Depth first over the inlined operands, without recursion: a chain of
+  // single-use expressions may be as long as the module.
+  DenseMap<Operation *, unsigned> depths;
+  SmallVector<std::pair<Operation *, unsigned>> stack;
+  module.getBodyBlock()->walk([&](Operation *root) {
+    if (!isInlined(root) || depths.count(root))
+      return;
+    depths[root] = 0;
+    stack.push_back({root, 0});
+    while (!stack.empty()) {
+      Operation *op = stack.back().first;
+      unsigned next = stack.back().second++;
+      if (next < op->getNumOperands()) {
+        Operation *def = op->getOperand(next).getDefiningOp();
+        if (def && isInlined(def) && depths.try_emplace(def, 0).second)
+          stack.push_back({def, 0});
+        continue;
+      }
+      stack.pop_back();
+      unsigned depth = 1;
+      for (Value operand : op->getOperands())
+        if (Operation *def = operand.getDefiningOp())
+          if (isInlined(def))
+            depth = std::max(depth, depths.lookup(def) + 1);
+      if (depth > maxInlineDepth &&
+          !isa<hw::InOutType>(op->getResult(0).getType())) {
+        nameValue(op->getResult(0), "_GEN");
+        depth = 0;
+      }
+      depths[op] = depth;
+    }
+  });
+}
+
 LogicalResult ModulePreparer::run() {
   if (mlir::failed(nameParametersAndPorts()))
     return failure();
@@ -378,6 +490,7 @@ LogicalResult ModulePreparer::run() {
       [&](Operation *op) { nameValues(op); });
   module.getBodyBlock()->walk<WalkOrder::PreOrder>(
       [&](sv::ReadInOutOp op) { nameRead(op); });
+  limitInlineDepth();
   return success();
 }
 

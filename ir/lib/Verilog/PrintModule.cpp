@@ -92,6 +92,9 @@ private:
   void printPropertyAssertion(Operation *op, StringRef keyword,
                               std::optional<sv::EventControl> event,
                               Value clock, Value enable, Value property);
+  void printAssertionBody(StringRef keyword,
+                          std::optional<sv::EventControl> event, Value clock,
+                          Value enable, Value property);
   void printInstance(hw::InstanceOp op);
   void printInstanceParameters(hw::InstanceOp op, const ModuleNames &target);
   void printVerbatim(sv::VerbatimOp op);
@@ -119,6 +122,8 @@ private:
   void printStructInject(hw::StructInjectOp op);
   void printLValue(Value value);
   void printIndex(Value index);
+  void printArraySlice(hw::ArraySliceOp op);
+  void printArrayGet(hw::ArrayGetOp op);
   void printConstantX(Type type);
 
   /// The name `value` is printed by, or empty.
@@ -132,13 +137,21 @@ private:
   /// The Verilog name of the macro `cond` refers to.
   StringRef getMacroName(sv::MacroIdentAttr cond) const;
 
-  raw_ostream &indent() { return os.indent(2 * level); }
+  raw_ostream &indent() {
+    if (continueLine) {
+      continueLine = false;
+      return os << ' ';
+    }
+    return os.indent(2 * level);
+  }
 
   const DesignContext &design;
   const ModuleState *state;
   raw_ostream &os;
   /// The indentation level of the statements being printed.
   unsigned level = 0;
+  /// Set when the next statement goes on the current line, after a space.
+  bool continueLine = false;
 };
 
 } // namespace
@@ -217,9 +230,11 @@ void Printer::printPorts(hw::HWModuleOp module) {
                         : port.isOutput() ? "output logic"
                                           : "inout  wire";
     TypeText text = getTypeText(port.type);
+    std::string unpacked = std::move(text.unpacked);
+    text.unpacked.clear();
     std::string declared = text.withName("", keyword);
     typeWidth = std::max(typeWidth, declared.size());
-    lines.emplace_back(std::move(declared), name.str() + text.unpacked);
+    lines.emplace_back(std::move(declared), name.str() + unpacked);
   }
   if (lines.empty()) {
     os << ";\n";
@@ -335,11 +350,19 @@ static bool endsInOpenIf(Operation *op) {
   return endsInOpenIf(&ifOp.getElseBlock()->back());
 }
 
+/// True for a cover printed as an immediate one, which Icarus Verilog reads
+/// only inside begin/end.
+static bool isImmediateCover(Operation *op) {
+  auto cover = dyn_cast<sv::CoverPropertyOp>(op);
+  return cover && !cover.getClock();
+}
+
 void Printer::printBody(Block *block, bool forceBeginEnd) {
   SmallVector<Operation *> ops = getPrintedOps(block);
   bool single = ops.size() == 1 && !forceBeginEnd &&
                 !isa<sv::IfDefProceduralOp, sv::VerbatimOp>(ops.front()) &&
-                !sv::hasSVAttributes(ops.front());
+                !sv::hasSVAttributes(ops.front()) &&
+                !isImmediateCover(ops.front());
   ++level;
   if (single) {
     os << "\n";
@@ -440,6 +463,14 @@ void Printer::printAssignment(Value dest, Value src, StringRef keyword,
 }
 
 void Printer::printEvent(sv::EventControl event, Value clock) {
+  // Both edges are spelled out: not every tool reads `edge`.
+  if (event == sv::EventControl::AtEdge) {
+    os << "posedge ";
+    printExpr(clock);
+    os << " or negedge ";
+    printExpr(clock);
+    return;
+  }
   os << sv::stringifyEventControl(event) << ' ';
   printExpr(clock);
 }
@@ -513,6 +544,11 @@ void Printer::printCasePattern(sv::CaseOp op, unsigned k) {
     os << "default";
     return;
   }
+  // A condition without bits matches every pattern; both print as one bit.
+  if (isZeroWidth(op.getCond().getType())) {
+    os << "1'b0";
+    return;
+  }
   if (auto value = dyn_cast<IntegerAttr>(pattern)) {
     APInt bits = value.getValue();
     os << bits.getBitWidth() << "'b";
@@ -536,42 +572,35 @@ void Printer::printCase(sv::CaseOp op) {
   else if (op.getCaseStyle() == sv::CaseStmtType::CaseZStmt)
     keyword = "casez";
   indent() << keyword << " (";
-  printExpr(op.getCond());
+  if (isZeroWidth(op.getCond().getType()))
+    os << "1'b0";
+  else
+    printExpr(op.getCond());
   os << ")\n";
   ++level;
   for (unsigned k = 0, e = op.getCaseRegions().size(); k != e; ++k) {
     indent();
     printCasePattern(op, k);
     os << ":";
+    // A lone assignment stands on the line of its pattern.
+    SmallVector<Operation *> ops = getPrintedOps(op.getCaseBlock(k));
+    if (ops.size() == 1 && isa<sv::PAssignOp, sv::BPAssignOp>(ops.front()) &&
+        !sv::hasSVAttributes(ops.front())) {
+      continueLine = true;
+      printStatement(ops.front());
+      continue;
+    }
     printBody(op.getCaseBlock(k));
   }
   --level;
   indent() << "endcase\n";
 }
 
-void Printer::printPropertyAssertion(Operation *op, StringRef keyword,
-                                     std::optional<sv::EventControl> event,
-                                     Value clock, Value enable,
-                                     Value property) {
-  // A clocked assertion is a concurrent one. Without a clock the property is
-  // checked where it stands: an immediate assertion in procedural code, and
-  // in an always_comb block elsewhere. A label names a concurrent assertion,
-  // else the block around the immediate one.
-  bool clocked = event && clock;
-  bool procedural = sv::isInProceduralRegion(op);
-  StringRef label = lookupName(op);
-  indent();
-  if (!clocked && !procedural)
-    os << "always_comb ";
-  bool namedBlock = !clocked && !label.empty();
-  if (namedBlock) {
-    os << "begin : " << label << "\n";
-    indent() << "  ";
-  } else if (!label.empty()) {
-    os << label << ": ";
-  }
-  os << keyword << (clocked ? " property (" : " (");
-  if (clocked) {
+void Printer::printAssertionBody(StringRef keyword,
+                                 std::optional<sv::EventControl> event,
+                                 Value clock, Value enable, Value property) {
+  os << keyword << (event ? " property (" : " (");
+  if (event) {
     os << "@(";
     printEvent(*event, clock);
     os << ") ";
@@ -588,6 +617,42 @@ void Printer::printPropertyAssertion(Operation *op, StringRef keyword,
                           ? tighter(cover ? Prec::LogicalAnd : Prec::LogicalOr)
                           : Prec::Lowest);
   os << ");\n";
+}
+
+void Printer::printPropertyAssertion(Operation *op, StringRef keyword,
+                                     std::optional<sv::EventControl> event,
+                                     Value clock, Value enable,
+                                     Value property) {
+  // A clocked assertion is a concurrent one. Without a clock the property is
+  // checked where it stands: an immediate assertion in procedural code, and
+  // in an `always @*` block elsewhere. A label names a concurrent assertion
+  // outside procedural code, else the block around the assertion, since not
+  // every tool reads labels of statements in procedural code.
+  if (!clock)
+    event.reset();
+  bool procedural = sv::isInProceduralRegion(op);
+  StringRef label = lookupName(op);
+  bool namedBlock = (procedural || !event) && !label.empty();
+  indent();
+  if (!event && !procedural)
+    os << "always @* ";
+  if (namedBlock) {
+    os << "begin : " << label << "\n";
+    indent() << "  ";
+  } else if (!label.empty()) {
+    os << label << ": ";
+  }
+  // Assertions on both edges are checked on each edge alone: the tools do
+  // not read `edge` (nor `or`) in an assertion's clock.
+  bool bothEdges = event == sv::EventControl::AtEdge;
+  if (bothEdges)
+    event = sv::EventControl::AtPosEdge;
+  printAssertionBody(keyword, event, clock, enable, property);
+  if (bothEdges) {
+    indent() << (namedBlock ? "  " : "");
+    printAssertionBody(keyword, sv::EventControl::AtNegEdge, clock, enable,
+                       property);
+  }
   if (namedBlock)
     indent() << "end\n";
 }
@@ -664,7 +729,10 @@ void Printer::printInstance(hw::InstanceOp op) {
 }
 
 void Printer::printSVAttributes(Operation *op) {
-  if (!sv::hasSVAttributes(op))
+  // Conditional compilation and verbatim text are no items an attribute can
+  // be attached to.
+  if (!sv::hasSVAttributes(op) ||
+      isa<sv::IfDefOp, sv::IfDefProceduralOp, sv::VerbatimOp>(op))
     return;
   auto attrs = op->getAttrOfType<ArrayAttr>(sv::getSVAttributesAttrName());
   indent() << "(* ";
@@ -742,6 +810,10 @@ Prec Printer::getPrecedence(Operation *op) {
 }
 
 void Printer::printExpr(Value value, Prec context) {
+  // A value without bits prints as nothing; only verbatim text and the
+  // operators that leave such operands out meet one.
+  if (isZeroWidth(value.getType()))
+    return;
   StringRef name = lookupName(value);
   if (!name.empty()) {
     os << name;
@@ -793,6 +865,17 @@ static std::pair<StringRef, bool> getICmpSpelling(comb::ICmpPredicate pred) {
 }
 
 void Printer::printICmp(comb::ICmpOp op) {
+  // Values without bits are all equal.
+  if (isZeroWidth(op.getLhs().getType())) {
+    auto predicate = op.getPredicate();
+    bool holds = predicate != comb::ICmpPredicate::ne &&
+                 predicate != comb::ICmpPredicate::slt &&
+                 predicate != comb::ICmpPredicate::sgt &&
+                 predicate != comb::ICmpPredicate::ult &&
+                 predicate != comb::ICmpPredicate::ugt;
+    os << (holds ? "1'h1" : "1'h0");
+    return;
+  }
   // Not a structured binding: the lambda below captures it, which C++17
   // does not allow for bindings.
   StringRef spelling;
@@ -850,8 +933,19 @@ void Printer::printConstant(const APInt &value) {
 }
 
 void Printer::printConstantX(Type type) {
+  type = hw::getCanonicalType(type);
+  if (auto array = dyn_cast<hw::UnpackedArrayType>(type)) {
+    os << "'{default: ";
+    printConstantX(array.getElementType());
+    os << "}";
+    return;
+  }
+  if (!isPackedType(type)) {
+    os << "'{default: 'x}";
+    return;
+  }
   int64_t width = hw::getBitWidth(type);
-  if (isa<IntegerType>(hw::getCanonicalType(type)))
+  if (isa<IntegerType>(type))
     os << width << "'bx";
   else
     os << "{" << width << "{1'bx}}";
@@ -873,7 +967,7 @@ void Printer::printAggregateConstant(Type type, Attribute fields) {
     for (const auto &field : cast<hw::StructType>(type).getElements())
       fieldTypes.push_back(field.type);
 
-  bool unpacked = isa<hw::UnpackedArrayType>(type);
+  bool unpacked = !isPackedType(type);
   os << (unpacked ? "'{" : "{");
   bool first = true;
   for (auto [fieldType, field] : llvm::zip(fieldTypes, elements)) {
@@ -889,7 +983,7 @@ void Printer::printAggregateConstant(Type type, Attribute fields) {
 
 void Printer::printStructInject(hw::StructInjectOp op) {
   auto structType = hw::type_cast<hw::StructType>(op.getType());
-  os << "{";
+  os << (isPackedType(structType) ? "{" : "'{");
   bool first = true;
   for (auto [i, field] : llvm::enumerate(structType.getElements())) {
     if (isZeroWidth(field.type))
@@ -905,6 +999,41 @@ void Printer::printStructInject(hw::StructInjectOp op) {
     os << "." << getFieldName(field.name);
   }
   os << "}";
+}
+
+void Printer::printArrayGet(hw::ArrayGetOp op) {
+  // A constant index past the last element reads an unknown value; some
+  // tools do not take such an index.
+  uint64_t count =
+      hw::type_cast<hw::ArrayType>(op.getInput().getType()).getNumElements();
+  if (auto constant = op.getIndex().getDefiningOp<hw::ConstantOp>())
+    if (constant.getValue().uge(count)) {
+      printConstantX(op.getType());
+      return;
+    }
+  printExpr(op.getInput(), Prec::Primary);
+  os << "[";
+  printIndex(op.getIndex());
+  os << "]";
+}
+
+void Printer::printArraySlice(hw::ArraySliceOp op) {
+  uint64_t count = hw::type_cast<hw::ArrayType>(op.getType()).getNumElements();
+  // A constant low index gives a plain range, which more tools read.
+  std::optional<uint64_t> low;
+  if (isZeroWidth(op.getLowIndex().getType()))
+    low = 0;
+  else if (auto constant = op.getLowIndex().getDefiningOp<hw::ConstantOp>())
+    low = constant.getValue().getZExtValue();
+  if (low) {
+    printExpr(op.getInput(), Prec::Primary);
+    os << "[" << (*low + count - 1) << ":" << *low << "]";
+    return;
+  }
+  printExpr(op.getInput(), Prec::Primary);
+  os << "[";
+  printExpr(op.getLowIndex());
+  os << " +: " << count << "]";
 }
 
 void Printer::printIndex(Value index) {
@@ -936,8 +1065,9 @@ void Printer::printInline(Operation *op, Prec context) {
       .Case<comb::XorOp>([&](auto op) {
         if (!op.isBinaryNot())
           return printOperatorList(op, " ^ ", prec);
+        // `~~x` does not parse everywhere; a unary operand is bracketed.
         os << "~";
-        printExpr(op.getOperand(0), Prec::Unary);
+        printExpr(op.getOperand(0), Prec::Primary);
       })
       .Case<comb::ICmpOp>([&](auto op) { printICmp(op); })
       .Case<comb::MuxOp>([&](auto op) {
@@ -954,22 +1084,14 @@ void Printer::printInline(Operation *op, Prec context) {
           [&](auto op) { printConcatenation(op.getInputs()); })
       .Case<hw::ArrayConcatOp>(
           [&](auto op) { printConcatenation(op.getInputs()); })
-      .Case<hw::ArrayGetOp>([&](auto op) {
-        printExpr(op.getInput(), Prec::Primary);
-        os << "[";
-        printIndex(op.getIndex());
-        os << "]";
+      .Case<hw::ArrayGetOp>([&](auto op) { printArrayGet(op); })
+      .Case<hw::ArraySliceOp>([&](auto op) { printArraySlice(op); })
+      .Case<hw::StructCreateOp>([&](auto op) {
+        // An unpacked struct is built by an assignment pattern.
+        if (!isPackedType(op.getType()))
+          os << "'";
+        printConcatenation(op.getInput());
       })
-      .Case<hw::ArraySliceOp>([&](auto op) {
-        printExpr(op.getInput(), Prec::Primary);
-        os << "[";
-        printIndex(op.getLowIndex());
-        os << " +: "
-           << hw::type_cast<hw::ArrayType>(op.getType()).getNumElements()
-           << "]";
-      })
-      .Case<hw::StructCreateOp>(
-          [&](auto op) { printConcatenation(op.getInput()); })
       .Case<hw::StructExtractOp>([&](auto op) {
         printExpr(op.getInput(), Prec::Primary);
         os << "." << getFieldName(op.getFieldNameAttr());
@@ -1000,6 +1122,10 @@ void Printer::printLValue(Value value) {
       })
       .Case<sv::IndexedPartSelectInOutOp>([&](auto op) {
         printLValue(op.getInput());
+        // All of a value; a single bit has no range to select from.
+        if (hw::getBitWidth(cast<hw::InOutType>(op.getInput().getType())
+                                .getElementType()) == op.getWidth())
+          return;
         os << "[";
         printExpr(op.getBase());
         os << (op.getDecrement() ? " -: " : " +: ") << op.getWidth() << "]";
@@ -1014,8 +1140,10 @@ void Printer::printLValue(Value value) {
 std::string verilog::detail::getSymbolText(const DesignContext &design,
                                            Attribute symbol) {
   if (auto ref = dyn_cast<FlatSymbolRefAttr>(symbol)) {
+    // The name itself, also where Verilog needs it escaped: the text around
+    // it need not be Verilog.
     if (const ModuleNames *names = design.lookupNames(ref.getAttr()))
-      return names->verilogName.str();
+      return names->verilogName.ltrim('\\').rtrim(' ').str();
     StringRef macro = design.macroNames.lookup(ref.getAttr());
     return (macro.empty() ? ref.getValue() : macro).str();
   }

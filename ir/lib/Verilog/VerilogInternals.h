@@ -22,6 +22,7 @@
 #include "llvm/ADT/StringRef.h"
 #include "llvm/Support/raw_ostream.h"
 
+#include <deque>
 #include <memory>
 #include <string>
 
@@ -52,8 +53,13 @@ bool isZeroWidth(mlir::Type type);
 bool containsPackedArray(mlir::Type type);
 
 /// True for the types values may have in the output: signless integers,
-/// packed arrays and structs of them, unpacked arrays of those, and aliases.
+/// packed arrays and structs of them, unpacked arrays and structs of those,
+/// and aliases.
 bool isValueType(mlir::Type type);
+
+/// True for the value types that are packed: integers, and arrays and
+/// structs of packed types.
+bool isPackedType(mlir::Type type);
 
 /// The identifier a struct field is printed under.
 std::string getFieldName(StringAttr name);
@@ -94,6 +100,9 @@ struct ModuleNames {
 struct ModuleState {
   /// Every name used in the module.
   Namespace names;
+  /// Escaped identifiers (`\name `) for the names of an external module
+  /// that are no legal identifiers, which cannot be renamed.
+  std::deque<std::string> escapedNames;
   /// The names other modules see.
   ModuleNames public_;
   /// The name of every value that is printed by name: ports, registers,

@@ -37,7 +37,7 @@ bool verilog::detail::containsPackedArray(Type type) {
 }
 
 /// True for the types that may stand inside a packed type.
-static bool isPackedType(Type type) {
+bool verilog::detail::isPackedType(Type type) {
   type = hw::getCanonicalType(type);
   if (auto intType = dyn_cast<IntegerType>(type))
     return intType.isSignless();
@@ -54,6 +54,11 @@ bool verilog::detail::isValueType(Type type) {
   type = hw::getCanonicalType(type);
   if (auto array = dyn_cast<hw::UnpackedArrayType>(type))
     return isValueType(array.getElementType());
+  // A struct with an unpacked field is an unpacked struct.
+  if (auto structType = dyn_cast<hw::StructType>(type))
+    return llvm::all_of(structType.getElements(), [](const auto &field) {
+      return isValueType(field.type);
+    });
   return isPackedType(type);
 }
 
@@ -81,7 +86,7 @@ static void appendPacked(Type type, std::string &base, std::string &dims) {
     return;
   }
   auto structType = cast<hw::StructType>(type);
-  base = "struct packed {";
+  base = isPackedType(structType) ? "struct packed {" : "struct {";
   for (const auto &field : structType.getElements()) {
     if (isZeroWidth(field.type))
       continue;

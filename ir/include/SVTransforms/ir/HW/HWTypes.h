@@ -14,6 +14,8 @@
 
 #include "llvm/ADT/Hashing.h"
 
+#include <optional>
+
 namespace trelvo::hw {
 class StructType;
 namespace detail {
@@ -56,6 +58,18 @@ template <typename BaseTy> BaseTy type_dyn_cast(mlir::Type type) {
     return {};
   return type_cast<BaseTy>(type);
 }
+
+/// The element type and element count of an array, packed or unpacked.
+struct ArrayShape {
+  /// The type of each element.
+  mlir::Type elementType;
+  /// The number of elements.
+  uint64_t numElements;
+};
+
+/// The shape of `type` when it is a packed or an unpacked array, seen through
+/// any aliases; nothing for other types.
+std::optional<ArrayShape> getArrayShape(mlir::Type type);
 
 /// True for the types a hardware value may have: integers (signless), arrays,
 /// unpacked arrays, structs and aliases of those.

@@ -1,0 +1,59 @@
+// SystemVerilog has no zero-width values: i0 ports, connections, operands
+// and assignments are left out, comparisons of i0 values are constants, an
+// index of no bits is 0.
+// RUN: svt-translate --export-verilog %s | FileCheck %s
+
+// CHECK: module Leaf(
+// CHECK-NEXT:   input  logic [7:0] a,
+// CHECK-NEXT:   output logic [7:0] y
+// CHECK-NEXT: );
+// CHECK-EMPTY:
+// CHECK-NEXT:   assign y = a;
+// CHECK-NEXT: endmodule
+// CHECK-EMPTY:
+// CHECK-LABEL: module Zero(
+// CHECK-NEXT:   input  logic [7:0]  a,
+// CHECK-NEXT:   input  logic        sel,
+// CHECK-NEXT:   output logic [7:0]  y,
+// CHECK-NEXT:   output logic [15:0] c,
+// CHECK-NEXT:   output logic        eq,
+// CHECK-NEXT:   output logic [7:0]  g,
+// CHECK-NEXT:   output logic [7:0]  f
+// CHECK-NEXT: );
+// CHECK-EMPTY:
+// CHECK-NEXT:   wire [7:0] leaf_y;
+// CHECK-NEXT:   wire [0:0][7:0] _GEN;
+// CHECK-NEXT:   wire struct packed {logic [7:0] v;} _GEN_0;
+// CHECK-EMPTY:
+// CHECK-NEXT:   Leaf leaf (
+// CHECK-NEXT:     .a (a),
+// CHECK-NEXT:     .y (leaf_y)
+// CHECK-NEXT:   );
+// CHECK-NEXT:   assign _GEN = {a};
+// CHECK-NEXT:   assign _GEN_0 = {a};
+// CHECK-NEXT:   assign y = leaf_y;
+// CHECK-NEXT:   assign c = {a, leaf_y};
+// CHECK-NEXT:   assign eq = 1'h1;
+// CHECK-NEXT:   assign g = _GEN[0];
+// CHECK-NEXT:   assign f = _GEN_0.v;
+// CHECK-NEXT: endmodule
+
+module {
+  hw.module @Leaf(in %a : i8, in %z : i0, out y : i8, out e : i0) {
+    hw.output %a, %z : i8, i0
+  }
+  hw.module @Zero(in %a : i8, in %z : i0, in %sel : i1, out y : i8, out e : i0, out c : i16, out eq : i1, out g : i8, out f : i8) {
+    %y, %e = hw.instance "leaf" @Leaf(a: %a : i8, z: %z : i0) -> (y: i8, e: i0)
+    %c0 = hw.constant 0 : i0
+    %cat = comb.concat %z, %a, %c0, %y : i0, i8, i0, i8
+    %eq = comb.icmp eq %z, %c0 : i0
+    %arr = hw.array_create %a : i8
+    %g = hw.array_get %arr[%c0] : !hw.array<1xi8>, i0
+    %s = hw.struct_create (%a, %z) : !hw.struct<v: i8, n: i0>
+    %f = hw.struct_extract %s["v"] : !hw.struct<v: i8, n: i0>
+    %r = sv.reg : !hw.inout<i0>
+    sv.assign %r, %z : i0
+    %x = sv.constantX : i0
+    hw.output %y, %x, %cat, %eq, %g, %f : i8, i0, i16, i1, i8, i8
+  }
+}
