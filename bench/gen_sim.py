@@ -99,9 +99,13 @@ class Module:
 
 
 class SimGenerator:
-    def __init__(self, seed):
+    def __init__(self, seed, narrow=False):
         self.rng = random.Random(seed)
         self.seed = seed
+        # Narrow designs (for the SAT-based proofs) have at most three
+        # statement groups per module and no value wider than 16 bits; the
+        # random choices are the same, so a seed keeps its shape.
+        self.narrow = narrow
         self.legal = self.chance(0.5)
         self.macros_used = set()
         self.synthesis_decl = False
@@ -114,7 +118,10 @@ class SimGenerator:
         return self.rng.random() < p
 
     def pick(self, seq):
-        return self.rng.choice(seq)
+        choice = self.rng.choice(seq)
+        if self.narrow and isinstance(choice, int) and choice > 16:
+            return 16
+        return choice
 
     def width(self):
         return self.pick(WIDTHS)
@@ -805,7 +812,8 @@ class SimGenerator:
             b.vals.append(Val(p, 32, True, True))
         # Inout ports: driven here or by a child instance.
         bus_free = list(m.inouts)
-        groups = [self.pick(self.GROUPS) for _ in range(self.rng.randint(2, 6))]
+        count = self.rng.randint(2, 6)
+        groups = [self.pick(self.GROUPS) for _ in range(min(count, 3) if self.narrow else count)]
         if not self.legal and self.chance(0.5):
             groups.append("group_array_free")
         if m.level == 0:
@@ -984,6 +992,7 @@ class SimGenerator:
         return "\n".join(lines) + "\n", sidecar
 
 
-def generate(seed):
-    """(design text, sidecar dictionary) of the simulatable design `seed`."""
-    return SimGenerator(seed).generate()
+def generate(seed, narrow=False):
+    """(design text, sidecar dictionary) of the simulatable design `seed`;
+    `narrow` keeps it small (see SimGenerator)."""
+    return SimGenerator(seed, narrow).generate()
