@@ -835,7 +835,7 @@ class SimGenerator:
         for n, w in m.inouts:
             if self.chance(0.5):
                 b.vals.append(Val(self.read(m, b, f"%{n}", f"i{w}"), w, False))
-        values = [self.value(m, b, w) for _, w in m.outputs]
+        values = self.observe(m, b)
         m.out_clean = ["stable" if v.stable else v.clean for v in values]
         outs = [v.name for v in values]
         if outs:
@@ -843,6 +843,53 @@ class SimGenerator:
         else:
             self.emit(b, "hw.output")
         return b.lines
+
+    def fold(self, m, b, v, width):
+        """`v` brought to `width` bits so that every bit of it counts: the
+        exclusive or of its `width`-bit pieces, or `v` widened."""
+        if v.width <= width:
+            return self.fit(m, b, v, width)
+        pieces = []
+        for low in range(0, v.width, width):
+            w = min(width, v.width - low)
+            name = m.fresh()
+            self.emit(b, f"{name} = comb.extract {v.name} from {low} : (i{v.width}) -> i{w}")
+            pieces.append(self.fit(m, b, Val.of(name, w, v), width))
+        return self.xor_all(m, b, pieces, width)
+
+    def xor_all(self, m, b, vals, width):
+        if len(vals) == 1:
+            return vals[0]
+        name = m.fresh()
+        self.emit(b, f"{name} = comb.xor {', '.join(v.name for v in vals)} : i{width}")
+        return Val.of(name, width, *vals)
+
+    def observe(self, m, b):
+        """The module's output values: together they depend on every value
+        of the body, so that a change anywhere shows at the top. Values that
+        may be unknown all go to the last output, so that they cannot hide
+        the defined ones behind x bits (with one output they are left
+        out)."""
+        outs = m.outputs
+        if not outs:
+            return []
+        seen = set()
+        pool = [v for v in b.vals if not (v.name in seen or seen.add(v.name))]
+        clean = [v for v in pool if v.clean]
+        unclean = [v for v in pool if not v.clean]
+        groups = [[] for _ in outs]
+        defined = len(outs) - 1 if len(outs) > 1 and unclean else len(outs)
+        for k, v in enumerate(clean):
+            groups[k % defined].append(v)
+        if defined < len(outs):
+            groups[-1] += unclean
+        values = []
+        for (_, w), group in zip(outs, groups):
+            if not group:
+                values.append(self.value(m, b, w))
+                continue
+            values.append(self.xor_all(m, b, [self.fold(m, b, v, w) for v in group], w))
+        return values
 
     def header(self, m):
         ports = ["in %clk : i1", "in %rst : i1"]
@@ -858,8 +905,9 @@ class SimGenerator:
         prefix = "in" if m.level == 0 else "x"
         for k in range(self.rng.randint(1, 5 if m.level == 0 else 3)):
             m.inputs.append((f"{prefix}{k}", self.width()))
-        for k in range(self.rng.randint(1, 4 if m.level == 0 else 3)):
-            m.outputs.append((f"{'out' if m.level == 0 else 'y'}{k}", self.width()))
+        for k in range(self.rng.randint(3, 5) if m.level == 0 else self.rng.randint(1, 3)):
+            width = self.pick([8, 13, 16, 32, 65]) if m.level == 0 else self.width()
+            m.outputs.append((f"{'out' if m.level == 0 else 'y'}{k}", width))
         if self.chance(0.35):
             for k in range(self.rng.randint(1, 2)):
                 m.inouts.append((f"io{k}", self.pick([1, 3, 8, 65])))

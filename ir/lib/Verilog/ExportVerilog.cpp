@@ -83,19 +83,29 @@ private:
 // Preparation
 //===----------------------------------------------------------------------===//
 
+/// `name` as an identifier: itself when legal, else escaped (`\name `).
+static StringRef getIdentifier(ModuleState &state, StringRef name) {
+  if (isLegalName(name))
+    return name;
+  return state.escapedNames.emplace_back(("\\" + name + " ").str());
+}
+
 void DesignEmitter::addExternalModule(hw::HWModuleExternOp module) {
+  // The names of an external module are given: those that are no legal
+  // identifiers are escaped rather than renamed.
   auto state = std::make_unique<ModuleState>();
   ModuleNames &names = state->public_;
   StringAttr verilogName = module.getVerilogNameAttr();
-  names.verilogName =
-      verilogName ? verilogName.getValue() : module.getSymName();
+  names.verilogName = getIdentifier(*state, verilogName ? verilogName.getValue()
+                                                        : module.getSymName());
   moduleNames.reserve(names.verilogName);
   for (const hw::PortInfo &port : module.getPortList())
-    names.portNames.push_back(isZeroWidth(port.type) ? StringRef()
-                                                     : port.getName());
+    names.portNames.push_back(isZeroWidth(port.type)
+                                  ? StringRef()
+                                  : getIdentifier(*state, port.getName()));
   for (Attribute attr : module.getParameters()) {
     StringAttr name = cast<hw::ParamDeclAttr>(attr).getName();
-    names.parameterNames[name] = name.getValue();
+    names.parameterNames[name] = getIdentifier(*state, name.getValue());
   }
   context.moduleStates[module] = std::move(state);
 }

@@ -1140,8 +1140,10 @@ void Printer::printLValue(Value value) {
 std::string verilog::detail::getSymbolText(const DesignContext &design,
                                            Attribute symbol) {
   if (auto ref = dyn_cast<FlatSymbolRefAttr>(symbol)) {
+    // The name itself, also where Verilog needs it escaped: the text around
+    // it need not be Verilog.
     if (const ModuleNames *names = design.lookupNames(ref.getAttr()))
-      return names->verilogName.str();
+      return names->verilogName.ltrim('\\').rtrim(' ').str();
     StringRef macro = design.macroNames.lookup(ref.getAttr());
     return (macro.empty() ? ref.getValue() : macro).str();
   }

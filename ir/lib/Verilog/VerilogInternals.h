@@ -22,6 +22,7 @@
 #include "llvm/ADT/StringRef.h"
 #include "llvm/Support/raw_ostream.h"
 
+#include <deque>
 #include <memory>
 #include <string>
 
@@ -99,6 +100,9 @@ struct ModuleNames {
 struct ModuleState {
   /// Every name used in the module.
   Namespace names;
+  /// Escaped identifiers (`\name `) for the names of an external module
+  /// that are no legal identifiers, which cannot be renamed.
+  std::deque<std::string> escapedNames;
   /// The names other modules see.
   ModuleNames public_;
   /// The name of every value that is printed by name: ports, registers,
