@@ -411,7 +411,11 @@ class SimGenerator:
             self.emit(i, f"{x} = comb.add {cur}, {one.name} : i{w}")
             en = self.cond(m, i, True)
             self.nested(i, f"sv.if {en.name}", lambda t: self.emit(t, f"sv.passign {reg}, {x} : i{w}"))
-        self.clocked(m, b, step)
+        # Counting starts after reset: at the first edge the other registers
+        # are not reset yet, and an unknown condition of an if takes its else
+        # branch, which a more defined design need not take.
+        self.clocked(m, b, lambda i: self.nested(
+            i, "sv.if %rst", lambda t: None, step))
         s = m.fresh()
         self.emit(b, f"{s} = comb.xor {cur}, {k.name} : i{w}")
         b.vals.append(Val(s, w))
