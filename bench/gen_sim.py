@@ -8,7 +8,10 @@ on the inputs, except where a construct yields unknown bits on purpose
 (out-of-range array indices, the outputs of external modules, which the
 simulation replaces by stubs driving X). Those values are tracked as
 "unclean" and never reach an assertion, so that assertion failures are the
-same on a 4-state and a 2-state simulator.
+same on a 4-state and a 2-state simulator, nor the condition of an if or a
+case: an unknown condition takes the else branch or the default, which a
+more defined version of the design need not take, so a defined output could
+change where only unknown bits were made known.
 
 The bodies hold every construct the passes rewrite: always, always_ff,
 always_comb and initial blocks with if, case, casez and casex statements,
@@ -278,7 +281,7 @@ class SimGenerator:
             if shape < 0.4:
                 self.emit(e, f"sv.passign {reg}, {self.value(m, e, w, clean).name} : i{w}")
             elif shape < 0.7:
-                c = self.cond(m, e, clean)
+                c = self.cond(m, e, True)
                 self.nested(e, f"sv.if {c.name}",
                             lambda t: self.emit(t, f"sv.passign {reg}, {self.value(m, t, w, clean).name} : i{w}"),
                             (lambda f: self.emit(f, f"sv.passign {reg}, {self.value(m, f, w, clean).name} : i{w}"))
@@ -394,7 +397,7 @@ class SimGenerator:
         def body(i):
             self.emit(i, f"sv.bpassign {reg}, {self.value(m, i, w, clean).name} : i{w}")
             if self.chance(0.5):
-                c = self.cond(m, i, clean)
+                c = self.cond(m, i, True)
                 self.nested(i, f"sv.if {c.name}", lambda t: self.emit(
                     t, f"sv.bpassign {reg}, {self.value(m, t, w, clean).name} : i{w}"))
             else:
@@ -418,7 +421,11 @@ class SimGenerator:
             self.emit(i, f"{x} = comb.add {cur}, {one.name} : i{w}")
             en = self.cond(m, i, True)
             self.nested(i, f"sv.if {en.name}", lambda t: self.emit(t, f"sv.passign {reg}, {x} : i{w}"))
-        self.clocked(m, b, step)
+        # Counting starts after reset: at the first edge the other registers
+        # are not reset yet, and an unknown condition of an if takes its else
+        # branch, which a more defined design need not take.
+        self.clocked(m, b, lambda i: self.nested(
+            i, "sv.if %rst", lambda t: None, step))
         s = m.fresh()
         self.emit(b, f"{s} = comb.xor {cur}, {k.name} : i{w}")
         b.vals.append(Val(s, w))
