@@ -61,6 +61,9 @@ private:
   Operation *legalize(Operation &op);
   bool tryLoweringPackedArrayOp(Operation &op);
   bool tryLoweringClockedAssertion(Operation &op);
+  /// Reports a clock that cannot be lowered because `op` stands in a
+  /// procedural region, failing the pass; returns whether it did.
+  bool reportClockInProcedure(Operation &op);
 
   bool lowerAggregateConstant(hw::AggregateConstantOp op);
   bool lowerArrayConcat(hw::ArrayConcatOp op);
@@ -561,6 +564,19 @@ Value HWLegalizeModulesPass::lowerLookupToCasez(Operation &op, Value array,
   return reg;
 }
 
+/// Replaces the assertion `op` by the property statement `PropertyOpTy`
+/// without a clock inside an `always` block on `event` of `clock`, which
+/// checks the same property at the same edges.
+template <typename PropertyOpTy>
+static void moveIntoAlways(Operation *op, sv::EventControl event, Value clock,
+                           Value property, Value enable, StringAttr label) {
+  OpBuilder builder(op);
+  Location loc = op->getLoc();
+  sv::AlwaysOp::create(
+      builder, loc, ArrayRef<sv::EventControl>{event}, ArrayRef<Value>{clock},
+      [&] { PropertyOpTy::create(builder, loc, property, enable, label); });
+}
+
 /// Moves a clocked property statement into an `always` block on its clock and
 /// re-creates it there without a clock. Returns true when `op` has been
 /// replaced and must be erased.
@@ -573,66 +589,50 @@ template <typename OpTy> static bool tryLoweringClockedAssertLike(OpTy &op) {
   Value clock = op.getClock();
   if (!clock)
     return false;
-
-  OpBuilder builder(op);
-  Location loc = op.getLoc();
-  Value property = op.getProperty();
-  Value enable = op.getEnable();
-  StringAttr label = op.getLabelAttr();
-  sv::AlwaysOp::create(
-      builder, loc, ArrayRef<sv::EventControl>{*event}, ArrayRef<Value>{clock},
-      [&] { OpTy::create(builder, loc, property, enable, label); });
+  moveIntoAlways<OpTy>(op, *event, clock, op.getProperty(), op.getEnable(),
+                       op.getLabelAttr());
   return true;
 }
 
 /// Moves a concurrent assertion into an `always` block on its clock as the
-/// property statement `PropertyOpTy` without a clock, which checks the same
-/// property at the same edges. Returns true when `op` has been replaced.
+/// property statement `PropertyOpTy` without a clock. Returns true when `op`
+/// has been replaced.
 template <typename PropertyOpTy, typename OpTy>
 static bool lowerConcurrentAssertLike(OpTy &op) {
-  OpBuilder builder(op);
-  Location loc = op.getLoc();
-  Value property = op.getProperty();
-  StringAttr label = op.getLabelAttr();
-  sv::AlwaysOp::create(
-      builder, loc, ArrayRef<sv::EventControl>{op.getEvent()},
-      ArrayRef<Value>{op.getClock()},
-      [&] { PropertyOpTy::create(builder, loc, property, Value(), label); });
+  moveIntoAlways<PropertyOpTy>(op, op.getEvent(), op.getClock(),
+                               op.getProperty(), Value(), op.getLabelAttr());
+  return true;
+}
+
+bool HWLegalizeModulesPass::reportClockInProcedure(Operation &op) {
+  // An always block cannot stand among procedural statements, so a clock met
+  // there cannot be moved out of the assertion.
+  if (!sv::isInProceduralRegion(&op))
+    return false;
+  op.emitError("cannot lower a clocked assertion inside a procedural region");
+  signalPassFailure();
   return true;
 }
 
 bool HWLegalizeModulesPass::tryLoweringClockedAssertion(Operation &op) {
   // A concurrent assertion always carries its clock.
-  auto concurrentInProcedure = [&]() {
-    if (!sv::isInProceduralRegion(&op))
-      return false;
-    op.emitError("cannot lower a clocked assertion inside a procedural region");
-    signalPassFailure();
-    return true;
-  };
   return TypeSwitch<Operation *, bool>(&op)
       .Case<sv::AssertConcurrentOp>([&](auto assertOp) {
-        return !concurrentInProcedure() &&
+        return !reportClockInProcedure(op) &&
                lowerConcurrentAssertLike<sv::AssertPropertyOp>(assertOp);
       })
       .Case<sv::AssumeConcurrentOp>([&](auto assertOp) {
-        return !concurrentInProcedure() &&
+        return !reportClockInProcedure(op) &&
                lowerConcurrentAssertLike<sv::AssumePropertyOp>(assertOp);
       })
       .Case<sv::CoverConcurrentOp>([&](auto assertOp) {
-        return !concurrentInProcedure() &&
+        return !reportClockInProcedure(op) &&
                lowerConcurrentAssertLike<sv::CoverPropertyOp>(assertOp);
       })
       .Case<sv::AssertPropertyOp, sv::AssumePropertyOp, sv::CoverPropertyOp>(
           [&](auto assertOp) {
-            // An always block cannot stand among procedural statements, so a
-            // clock met there cannot be moved out of the assertion.
-            if (assertOp.getEvent() && sv::isInProceduralRegion(&op)) {
-              op.emitError("cannot lower a clocked assertion inside a "
-                           "procedural region");
-              signalPassFailure();
+            if (assertOp.getEvent() && reportClockInProcedure(op))
               return false;
-            }
             return tryLoweringClockedAssertLike(assertOp);
           })
       .Default(false);
