@@ -2,8 +2,9 @@
 //
 // A minimal host of the SVTransforms library: it loads the hardware dialects
 // into a context, parses the design named on its command line, runs a
-// pipeline on it and prints the result. Without a second argument the
-// pipeline is built from the library's creation functions; with one, the
+// pipeline on it and prints the result. Without a second argument it runs the
+// recommended pipeline, which SVTransforms/Pipelines.h builds inline from the
+// library's creation functions; with one, the
 // argument is parsed as the textual list of passes to run on the design
 // ("hw-stub-external-modules,hw.module(hw-cleanup)"), for which the passes are
 // first registered under their arguments by the generated registration code.
@@ -11,9 +12,9 @@
 //===----------------------------------------------------------------------===//
 
 #include "SVTransforms/Passes.h"
+#include "SVTransforms/Pipelines.h"
 #include "SVTransforms/Version.h"
 #include "SVTransforms/ir/Dialects.h"
-#include "SVTransforms/ir/HW/HWOps.h"
 
 #include "mlir/IR/BuiltinOps.h"
 #include "mlir/IR/DialectRegistry.h"
@@ -31,18 +32,6 @@ namespace trelvo::sv {
 } // namespace trelvo::sv
 
 using namespace trelvo::sv;
-
-/// Adds the recommended pipeline to `pm`, which runs on the design.
-static void addRecommendedPipeline(mlir::PassManager &pm) {
-  pm.addPass(createHWStubExternalModules());
-  mlir::OpPassManager &modules = pm.nest<trelvo::hw::HWModuleOp>();
-  modules.addPass(createHWLegalizeModules());
-  modules.addPass(createHWCleanup());
-  modules.addPass(createPrettifyVerilog());
-  pm.addPass(createSVMaskNonSynthesizable(
-      {MaskNonSynthesizableMode::Ifdef, "SYNTHESIS"}));
-  pm.addPass(createHWExportModuleHierarchy());
-}
 
 int main(int argc, char **argv) {
   if (argc < 2 || argc > 3) {
@@ -67,7 +56,7 @@ int main(int argc, char **argv) {
     if (mlir::failed(mlir::parsePassPipeline(argv[2], pm, llvm::errs())))
       return 1;
   } else {
-    addRecommendedPipeline(pm);
+    trelvo::sv::addRecommendedPipeline(pm);
   }
   if (mlir::failed(pm.run(*design)))
     return 1;

@@ -8,8 +8,15 @@
 // A second run replaces the files and leaves no temporary behind.
 // RUN: svt-translate --export-split-verilog --output-dir=%t %s
 // RUN: ls -A %t %t/docs | FileCheck %s --check-prefix=FILES
-// The single stream holds the same text, each output file after its marker.
-// RUN: svt-translate --export-verilog %s | FileCheck %s --check-prefix=STREAM
+// The single stream holds the same modules, and each output file of Verilog
+// after its marker. Other output files never enter the stream: written
+// beside -o at their paths, else left out, and named in a comment either way.
+// RUN: svt-translate --export-verilog %s | FileCheck %s --check-prefixes=STREAM,STDOUT
+// RUN: rm -rf %t.single && mkdir %t.single
+// RUN: svt-translate --export-verilog %s -o %t.single/all.sv
+// RUN: FileCheck %s --check-prefixes=STREAM,BESIDE < %t.single/all.sv
+// RUN: FileCheck %s --check-prefix=JSON < %t.single/docs/names.json
+// RUN: ls -A %t.single %t.single/docs | FileCheck %s --check-prefix=SINGLE
 
 // FILES-NOT: {{\.tmp-}}
 // FILES:     Leaf.sv
@@ -34,13 +41,23 @@
 
 // JSON: {"top": "Top", "mid": "mid_0"}
 
+// STREAM-NOT:   {"top"
 // STREAM-LABEL: module Top(
 // STREAM-LABEL: module Mid(
 // STREAM-LABEL: module Leaf(
-// STREAM:       // ----- 8< ----- FILE "docs/names.json" ----- 8< -----
-// STREAM-NEXT:  {"top": "Top", "mid": "mid_0"}
 // STREAM:       // ----- 8< ----- FILE "pkg.sv" ----- 8< -----
 // STREAM-NEXT:  `define WIDTH 8
+// STREAM-EMPTY:
+// STDOUT-NEXT:  // Output file "docs/names.json" holds no Verilog: left out
+// BESIDE-NEXT:  // Output file "docs/names.json" holds no Verilog: written beside this file
+// STREAM-NOT:   {{.}}
+
+// SINGLE-NOT: {{\.tmp-}}
+// SINGLE:     all.sv
+// SINGLE-NEXT: docs
+// SINGLE-NOT: {{\.tmp-}}
+// SINGLE:     names.json
+// SINGLE-NOT: {{.}}
 
 module {
   hw.module @Top(in %a : i8, out y : i8) {

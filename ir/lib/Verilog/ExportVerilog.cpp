@@ -297,19 +297,6 @@ std::string verilog::getFileMarker(StringRef fileName) {
   return ("// ----- 8< ----- FILE \"" + fileName + "\" ----- 8< -----").str();
 }
 
-LogicalResult verilog::exportVerilog(ModuleOp design, raw_ostream &os) {
-  DesignEmitter emitter(design);
-  SmallVector<OutputFile> modules, files;
-  if (failed(emitter.prepare()) || failed(emitter.printModules(modules)) ||
-      failed(emitter.printFiles(files)))
-    return failure();
-  llvm::interleave(
-      modules, os, [&](const OutputFile &file) { os << file.contents; }, "\n");
-  for (const OutputFile &file : files)
-    os << "\n" << getFileMarker(file.path) << "\n" << file.contents;
-  return success();
-}
-
 /// Removes the temporary files in `temporaries`.
 static void removeAll(ArrayRef<std::string> temporaries) {
   for (const std::string &path : temporaries)
@@ -364,6 +351,42 @@ static LogicalResult writeFiles(ModuleOp design, StringRef directory,
 static bool isVerilogSource(StringRef path) {
   StringRef extension = llvm::sys::path::extension(path);
   return extension == ".sv" || extension == ".v";
+}
+
+/// True for the paths of output files that hold Verilog text: sources and
+/// the headers they include.
+static bool isVerilogText(StringRef path) {
+  StringRef extension = llvm::sys::path::extension(path);
+  return isVerilogSource(path) || extension == ".svh" || extension == ".vh";
+}
+
+LogicalResult verilog::exportVerilog(ModuleOp design, raw_ostream &os,
+                                     StringRef otherFilesDirectory) {
+  DesignEmitter emitter(design);
+  SmallVector<OutputFile> modules, files;
+  if (failed(emitter.prepare()) || failed(emitter.printModules(modules)) ||
+      failed(emitter.printFiles(files)))
+    return failure();
+  // The stream holds Verilog only: the other output files go into their own
+  // files, or are named as left out.
+  SmallVector<OutputFile> others;
+  for (OutputFile &file : files)
+    if (!isVerilogText(file.path))
+      others.push_back(std::move(file));
+  if (!otherFilesDirectory.empty() &&
+      failed(writeFiles(design, otherFilesDirectory, others)))
+    return failure();
+  llvm::interleave(
+      modules, os, [&](const OutputFile &file) { os << file.contents; }, "\n");
+  for (const OutputFile &file : files)
+    if (isVerilogText(file.path))
+      os << "\n" << getFileMarker(file.path) << "\n" << file.contents;
+  for (const OutputFile &file : others)
+    os << "\n// Output file \"" << file.path << "\" holds no Verilog: "
+       << (otherFilesDirectory.empty() ? "left out"
+                                       : "written beside this file")
+       << "\n";
+  return success();
 }
 
 LogicalResult verilog::exportSplitVerilog(ModuleOp design,

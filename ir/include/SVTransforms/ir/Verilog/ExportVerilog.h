@@ -20,10 +20,15 @@
 namespace trelvo::verilog {
 
 /// Prints every `hw.module` of `design` in order, then the contents of each
-/// `emit.file`, each after a marker line that names its file (see
-/// `getFileMarker`). Fails, printing nothing, when the design cannot be
-/// emitted.
-mlir::LogicalResult exportVerilog(mlir::ModuleOp design, llvm::raw_ostream &os);
+/// `emit.file` that holds Verilog (`.sv`, `.v`, `.svh`, `.vh`), each after a
+/// marker line that names its file (see `getFileMarker`). The other output
+/// files (the hierarchy JSON, say) never go into the stream: they are written
+/// below `otherFilesDirectory` at their paths, as `exportSplitVerilog` writes
+/// them, or not at all when it is empty; a comment line at the end of the
+/// stream names each. Fails, printing and writing nothing, when the design
+/// cannot be emitted.
+mlir::LogicalResult exportVerilog(mlir::ModuleOp design, llvm::raw_ostream &os,
+                                  llvm::StringRef otherFilesDirectory = {});
 
 /// Writes `design` into `directory` (created when missing): one `NAME.sv` per
 /// `hw.module`, named by its Verilog name, each `emit.file` at its path below
