@@ -125,6 +125,45 @@ TEST_F(IRBuildersTest, CombBuildersGiveTheirResultTypes) {
   EXPECT_TRUE(succeeded(verify(*design)));
 }
 
+TEST_F(IRBuildersTest, ArithmeticBuildersAndFolds) {
+  OwningOpRef<ModuleOp> design = parseSourceString<ModuleOp>(R"mlir(
+    hw.module @M(in %a : i8, in %b : i8) {}
+  )mlir",
+                                                             &context);
+  ASSERT_TRUE(design);
+  Block *body = &(*design->getOps<hw::HWModuleOp>().begin()).getBody().front();
+  ImplicitLocOpBuilder builder =
+      ImplicitLocOpBuilder::atBlockBegin(UnknownLoc::get(&context), body);
+  Value a = body->getArgument(0), b = body->getArgument(1);
+
+  auto diff = comb::SubOp::create(builder, a, b);
+  auto quotient = comb::DivSOp::create(builder, a, b, true);
+  auto product = comb::MulOp::create(builder, ValueRange{a, b, a}, false);
+  auto shift = comb::ShrSOp::create(builder, a, b);
+  auto repeated =
+      comb::ReplicateOp::create(builder, builder.getIntegerType(24), a);
+  auto parity = comb::ParityOp::create(builder, a);
+  EXPECT_EQ(diff.getType(), a.getType());
+  EXPECT_FALSE(diff.getTwoState());
+  EXPECT_TRUE(quotient.getTwoState());
+  EXPECT_EQ(product.getInputs().size(), 3u);
+  EXPECT_EQ(shift.getLhs(), a);
+  EXPECT_EQ(shift.getRhs(), b);
+  EXPECT_EQ(repeated.getMultiple(), 3u);
+  EXPECT_TRUE(parity.getType().isInteger(1));
+
+  // Folding builds hw constants; a division by zero stays an operation.
+  Value six = hw::ConstantOp::create(builder, APInt(8, 6));
+  Value zero = hw::ConstantOp::create(builder, APInt(8, 0));
+  Value folded = builder.createOrFold<comb::ShlOp>(six, six);
+  auto constant = folded.getDefiningOp<hw::ConstantOp>();
+  ASSERT_TRUE(constant);
+  EXPECT_EQ(constant.getValue(), APInt(8, 0x80));
+  Value byZero = builder.createOrFold<comb::DivUOp>(six, zero);
+  EXPECT_TRUE(byZero.getDefiningOp<comb::DivUOp>());
+  EXPECT_TRUE(succeeded(verify(*design)));
+}
+
 TEST_F(IRBuildersTest, RecognisesBitwiseNots) {
   OwningOpRef<ModuleOp> design = parseSourceString<ModuleOp>(R"mlir(
     hw.module @M(in %a : i4, in %b : i4) {

@@ -28,7 +28,8 @@ using namespace trelvo::verilog::detail;
 
 namespace {
 
-/// Operator precedence, from the tightest binding to the loosest.
+/// Operator precedence, from the tightest binding to the loosest, and the
+/// contexts an expression is printed in.
 enum class Prec {
   Primary,
   Unary,
@@ -43,6 +44,12 @@ enum class Prec {
   LogicalAnd,
   LogicalOr,
   Conditional,
+  /// An operand whose surroundings may give it their width and signedness
+  /// (a case selector, verbatim text): as loose as `Lowest`, but a signed
+  /// operator is printed as a self-determined unsigned value.
+  Embedded,
+  /// An expression that stands alone: the right side of an assignment or a
+  /// self-determined operand (of a concatenation, an index, `$signed`).
   Lowest
 };
 
@@ -115,6 +122,7 @@ private:
   Prec getPrecedence(Operation *op);
   void printOperatorList(Operation *op, StringRef separator, Prec prec);
   void printICmp(comb::ICmpOp op);
+  void printSignedBinary(Operation *op, StringRef separator, bool signedRhs);
   void printExtract(comb::ExtractOp op);
   void printConcatenation(ValueRange values);
   void printConstant(const APInt &value);
@@ -575,7 +583,7 @@ void Printer::printCase(sv::CaseOp op) {
   if (isZeroWidth(op.getCond().getType()))
     os << "1'b0";
   else
-    printExpr(op.getCond());
+    printExpr(op.getCond(), Prec::Embedded);
   os << ")\n";
   ++level;
   for (unsigned k = 0, e = op.getCaseRegions().size(); k != e; ++k) {
@@ -775,7 +783,8 @@ void Printer::printVerbatim(sv::VerbatimOp op) {
     }
     // An operand: printed as an expression into the text.
     Printer operandPrinter(design, state, stream);
-    operandPrinter.printExpr(op.getSubstitutions()[index - numSymbols]);
+    operandPrinter.printExpr(op.getSubstitutions()[index - numSymbols],
+                             Prec::Embedded);
   }
 
   // Each line of the text starts at the current indentation.
@@ -794,7 +803,12 @@ void Printer::printVerbatim(sv::VerbatimOp op) {
 
 Prec Printer::getPrecedence(Operation *op) {
   return TypeSwitch<Operation *, Prec>(op)
-      .Case<comb::AddOp>([](auto) { return Prec::Add; })
+      .Case<comb::AddOp, comb::SubOp>([](auto) { return Prec::Add; })
+      .Case<comb::MulOp, comb::DivUOp, comb::DivSOp, comb::ModUOp,
+            comb::ModSOp>([](auto) { return Prec::Multiply; })
+      .Case<comb::ShlOp, comb::ShrUOp, comb::ShrSOp>(
+          [](auto) { return Prec::Shift; })
+      .Case<comb::ParityOp>([](auto) { return Prec::Unary; })
       .Case<comb::AndOp>([](auto) { return Prec::And; })
       .Case<comb::OrOp>([](auto) { return Prec::Or; })
       .Case<comb::XorOp>(
@@ -894,6 +908,28 @@ void Printer::printICmp(comb::ICmpOp op) {
   printOperand(op.getLhs());
   os << spelling;
   printOperand(op.getRhs());
+}
+
+/// True for the operators printed as a signed Verilog expression.
+static bool isSignedOperator(Operation *op) {
+  return isa<comb::DivSOp, comb::ModSOp, comb::ShrSOp>(op);
+}
+
+void Printer::printSignedBinary(Operation *op, StringRef separator,
+                                bool signedRhs) {
+  // `$signed` makes its operand self-determined: it keeps the operand's width
+  // and makes the operator signed whatever the operand's own expression is.
+  os << "$signed(";
+  printExpr(op->getOperand(0));
+  os << ")" << separator;
+  if (!signedRhs) {
+    // A shift amount is self-determined and unsigned.
+    printExpr(op->getOperand(1), tighter(getPrecedence(op)));
+    return;
+  }
+  os << "$signed(";
+  printExpr(op->getOperand(1));
+  os << ")";
 }
 
 void Printer::printExtract(comb::ExtractOp op) {
@@ -1045,6 +1081,16 @@ void Printer::printIndex(Value index) {
 }
 
 void Printer::printInline(Operation *op, Prec context) {
+  // A signed expression among unsigned operands, or in any context that
+  // extends it, would be evaluated unsigned (a `>>>` would shift in zeros),
+  // so outside a standalone context it is wrapped in a self-determined
+  // `$unsigned` of its own width.
+  if (isSignedOperator(op) && context != Prec::Lowest) {
+    os << "$unsigned(";
+    printInline(op, Prec::Lowest);
+    os << ")";
+    return;
+  }
   Prec prec = getPrecedence(op);
   bool parenthesize = prec > context;
   if (parenthesize)
@@ -1060,6 +1106,31 @@ void Printer::printInline(Operation *op, Prec context) {
       .Case<sv::ConstantXOp>([&](auto op) { printConstantX(op.getType()); })
       .Case<sv::ReadInOutOp>([&](auto op) { printLValue(op.getInput()); })
       .Case<comb::AddOp>([&](auto op) { printOperatorList(op, " + ", prec); })
+      .Case<comb::SubOp>([&](auto op) { printOperatorList(op, " - ", prec); })
+      .Case<comb::MulOp>([&](auto op) { printOperatorList(op, " * ", prec); })
+      .Case<comb::DivUOp>([&](auto op) { printOperatorList(op, " / ", prec); })
+      .Case<comb::ModUOp>([&](auto op) { printOperatorList(op, " % ", prec); })
+      .Case<comb::ShlOp>([&](auto op) { printOperatorList(op, " << ", prec); })
+      .Case<comb::ShrUOp>([&](auto op) { printOperatorList(op, " >> ", prec); })
+      .Case<comb::DivSOp>([&](auto op) { printSignedBinary(op, " / ", true); })
+      .Case<comb::ModSOp>([&](auto op) { printSignedBinary(op, " % ", true); })
+      .Case<comb::ShrSOp>(
+          [&](auto op) { printSignedBinary(op, " >>> ", false); })
+      .Case<comb::ParityOp>([&](auto op) {
+        if (isZeroWidth(op.getInput().getType())) {
+          os << "1'h0";
+          return;
+        }
+        // `^~x` would read as a reduction xnor; a unary operand is
+        // bracketed.
+        os << "^";
+        printExpr(op.getInput(), Prec::Primary);
+      })
+      .Case<comb::ReplicateOp>([&](auto op) {
+        os << "{" << op.getMultiple() << "{";
+        printExpr(op.getInput());
+        os << "}}";
+      })
       .Case<comb::AndOp>([&](auto op) { printOperatorList(op, " & ", prec); })
       .Case<comb::OrOp>([&](auto op) { printOperatorList(op, " | ", prec); })
       .Case<comb::XorOp>([&](auto op) {

@@ -97,3 +97,59 @@ hw.module @ExtractWider(in %a : i8) {
   // expected-error @+1 {{'comb.extract' op lowBit 0 plus result width 9 exceeds input width 8}}
   %0 = comb.extract %a from 0 : (i8) -> i9
 }
+
+// -----
+
+hw.module @BinaryTypes(in %a : i8, in %b : i4) {
+  // expected-error @+1 {{'comb.shl' op requires the same type for all operands and results}}
+  %0 = "comb.shl"(%a, %b) : (i8, i4) -> i8
+}
+
+// -----
+
+hw.module @BinaryResult(in %a : i8) {
+  // expected-error @+1 {{'comb.divs' op requires the same type for all operands and results}}
+  %0 = "comb.divs"(%a, %a) : (i8, i8) -> i16
+}
+
+// -----
+
+hw.module @BinaryArity(in %a : i8) {
+  // expected-error @+1 {{'comb.sub' op expected 2 operands, but found 3}}
+  %0 = "comb.sub"(%a, %a, %a) : (i8, i8, i8) -> i8
+}
+
+// -----
+
+hw.module @MulEmpty() {
+  // expected-error @+1 {{'comb.mul' op expected 1 or more operands, but found 0}}
+  %0 = "comb.mul"() : () -> i8
+}
+
+// -----
+
+hw.module @ReplicateNotMultiple(in %a : i4) {
+  // expected-error @+1 {{'comb.replicate' op result width 10 is no positive multiple of the input width 4}}
+  %0 = comb.replicate %a : (i4) -> i10
+}
+
+// -----
+
+hw.module @ReplicateNarrower(in %a : i4) {
+  // expected-error @+1 {{'comb.replicate' op result width 0 is no positive multiple of the input width 4}}
+  %0 = comb.replicate %a : (i4) -> i0
+}
+
+// -----
+
+hw.module @ReplicateOfNothing(in %z : i0) {
+  // expected-error @+1 {{'comb.replicate' op result width 3 is no positive multiple of the input width 0}}
+  %0 = comb.replicate %z : (i0) -> i3
+}
+
+// -----
+
+hw.module @ParityResult(in %a : i8) {
+  // expected-error @+1 {{result #0 must be 1-bit signless integer, but got 'i8'}}
+  %0 = "comb.parity"(%a) : (i8) -> i8
+}

@@ -81,3 +81,48 @@ hw.module @Bits(in %a : i8, in %b : i4, in %c : i1,
   // CHECK-NEXT: hw.output %[[CAT]], %[[HI]], %[[ALL]], %[[NONE]]
   hw.output %0, %1, %2, %3 : i13, i4, i8, i0
 }
+
+// CHECK-LABEL: hw.module @Arithmetic
+hw.module @Arithmetic(in %a : i8, in %b : i8) {
+  // CHECK-NEXT: comb.sub %a, %b : i8
+  // CHECK-NEXT: comb.sub bin %a, %b : i8
+  // CHECK-NEXT: comb.mul %a, %b, %a : i8
+  // CHECK-NEXT: comb.mul bin %a : i8
+  // CHECK-NEXT: comb.divu %a, %b : i8
+  // CHECK-NEXT: comb.divs bin %a, %b : i8
+  // CHECK-NEXT: comb.modu %a, %b : i8
+  // CHECK-NEXT: comb.mods %a, %b : i8
+  // CHECK-NEXT: comb.shl %a, %b : i8
+  // CHECK-NEXT: comb.shru bin %a, %b : i8
+  // CHECK-NEXT: comb.shrs %a, %b : i8
+  %0 = comb.sub %a, %b : i8
+  %1 = comb.sub bin %a, %b : i8
+  %2 = comb.mul %a, %b, %a : i8
+  %3 = comb.mul bin %a : i8
+  %4 = comb.divu %a, %b : i8
+  %5 = comb.divs bin %a, %b : i8
+  %6 = comb.modu %a, %b : i8
+  %7 = comb.mods %a, %b : i8
+  %8 = comb.shl %a, %b : i8
+  %9 = comb.shru bin %a, %b : i8
+  %10 = comb.shrs %a, %b : i8
+}
+
+// CHECK-LABEL: hw.module @Replication
+hw.module @Replication(in %a : i4, in %z : i0, out o0 : i12, out o1 : i4,
+                       out o2 : i0, out o3 : i1, out o4 : i1, out o5 : i1) {
+  // CHECK-NEXT: %[[R:.+]] = comb.replicate %a : (i4) -> i12
+  %0 = comb.replicate %a : (i4) -> i12
+  // CHECK-NEXT: %[[ONE:.+]] = comb.replicate %a : (i4) -> i4
+  %1 = comb.replicate %a : (i4) -> i4
+  // CHECK-NEXT: %[[NONE:.+]] = comb.replicate %z : (i0) -> i0
+  %2 = comb.replicate %z : (i0) -> i0
+  // CHECK-NEXT: %[[P:.+]] = comb.parity %a : i4
+  %3 = comb.parity %a : i4
+  // CHECK-NEXT: %[[PB:.+]] = comb.parity bin %a : i4
+  %4 = comb.parity bin %a : i4
+  // CHECK-NEXT: %[[PZ:.+]] = comb.parity %z : i0
+  %5 = comb.parity %z : i0
+  // CHECK-NEXT: hw.output %[[R]], %[[ONE]], %[[NONE]], %[[P]], %[[PB]], %[[PZ]]
+  hw.output %0, %1, %2, %3, %4, %5 : i12, i4, i0, i1, i1, i1
+}

@@ -15,10 +15,14 @@ def CombDialect : Dialect {
   let cppNamespace = "::trelvo::comb";
   let summary = "Combinational operators";
   let description = [{
-    Combinational operators on hardware values: a multiplexer, bitwise and
-    arithmetic operators, comparison, concatenation and bit extraction. All
-    of them are pure.
+    Combinational operators on hardware values: a multiplexer, bitwise,
+    arithmetic and shift operators, comparison, concatenation, bit
+    extraction, replication and parity. All of them are pure. Folding
+    yields constants as `hw.constant`.
   }];
+  // Folded constants are hw.constant operations.
+  let dependentDialects = ["::trelvo::hw::HWDialect"];
+  let hasConstantMaterializer = 1;
 }
 
 // Every comb operation is an expression.

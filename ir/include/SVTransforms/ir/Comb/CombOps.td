@@ -1,8 +1,9 @@
 //===- CombOps.td - comb dialect operations ----------------*- tablegen -*-===//
 //
 // The combinational operators: multiplexer, variadic bitwise and arithmetic
-// operators, integer comparison, concatenation and bit extraction. All of
-// them are pure.
+// operators, binary arithmetic and shift operators, integer comparison,
+// concatenation, bit extraction, replication and parity. All of them are
+// pure.
 //
 //===----------------------------------------------------------------------===//
 
@@ -100,6 +101,183 @@ def XorOp : VariadicOp<"xor", "bitwise exclusive or"> {
 def AndOp : VariadicOp<"and", "bitwise and">;
 def OrOp : VariadicOp<"or", "bitwise or">;
 def AddOp : VariadicOp<"add", "addition, modulo the bit width">;
+def MulOp : VariadicOp<"mul", "multiplication, modulo the bit width"> {
+  let description = [{
+    Multiplies one or more operands of one integer type and keeps the low
+    bits of the product, as many as the type is wide. An unknown (x or z)
+    bit in any operand makes every result bit unknown, as Verilog's `*`
+    does; with `bin` the operator is two-state and unknown bits need not
+    propagate.
+
+    ```mlir
+    %r = comb.mul %a, %b, %c : i8
+    ```
+  }];
+  let hasFolder = 1;
+}
+
+//===----------------------------------------------------------------------===//
+// Binary arithmetic and shift operators
+//===----------------------------------------------------------------------===//
+
+// `lhs` and `rhs` and the result are of one integer type. An unknown (x or z)
+// operand bit makes every result bit unknown unless the op says otherwise;
+// `bin` marks the operator as two-state: unknown bits need not propagate and
+// the result never holds any.
+class BinaryOp<string mnemonic, string summaryText>
+    : CombOp<mnemonic, [Pure, SameOperandsAndResultType]> {
+  let summary = summaryText;
+  let arguments = (ins AnySignlessInteger:$lhs, AnySignlessInteger:$rhs,
+                       UnitAttr:$twoState);
+  let results = (outs AnySignlessInteger:$result);
+  let assemblyFormat = [{
+    (`bin` $twoState^)? $lhs `,` $rhs attr-dict `:` qualified(type($result))
+  }];
+  let builders = [
+    OpBuilder<(ins "::mlir::Value":$lhs, "::mlir::Value":$rhs,
+                   CArg<"bool", "false">:$twoState), [{
+      build($_builder, $_state, lhs.getType(), lhs, rhs, twoState);
+    }]>,
+  ];
+  let hasFolder = 1;
+}
+
+def SubOp : BinaryOp<"sub", "subtraction, modulo the bit width"> {
+  let description = [{
+    Yields `lhs - rhs` modulo 2^w for operands of w bits. An unknown (x or
+    z) bit in either operand makes every result bit unknown, as Verilog's
+    `-` does; with `bin` the operator is two-state.
+
+    ```mlir
+    %d = comb.sub %a, %b : i8
+    %e = comb.sub bin %a, %b : i8
+    ```
+  }];
+}
+
+def DivUOp : BinaryOp<"divu", "unsigned division"> {
+  let description = [{
+    Divides `lhs` by `rhs`, both read as unsigned, and yields the quotient
+    rounded towards zero.
+
+    Division by zero yields a result whose every bit is x, as Verilog's `/`
+    defines, and so does an unknown (x or z) bit in either operand. With
+    `bin` the operator is two-state: its result never holds an unknown bit,
+    and the value of a division by zero is left open (any value of the
+    type; a two-state simulator such as Verilator gives 0). Folding leaves a
+    constant division by zero as it is.
+
+    ```mlir
+    %q = comb.divu %a, %b : i8
+    ```
+  }];
+}
+
+def DivSOp : BinaryOp<"divs", "signed division"> {
+  let description = [{
+    Divides `lhs` by `rhs`, both read as two's complement numbers, and
+    yields the quotient rounded towards zero, modulo 2^w for operands of w
+    bits: the most negative value divided by -1 yields itself.
+
+    Division by zero yields a result whose every bit is x, as Verilog's `/`
+    defines, and so does an unknown (x or z) bit in either operand. With
+    `bin` the operator is two-state: its result never holds an unknown bit,
+    and the value of a division by zero is left open (any value of the
+    type). Folding leaves a constant division by zero as it is.
+
+    ```mlir
+    %q = comb.divs %a, %b : i8
+    ```
+  }];
+}
+
+def ModUOp : BinaryOp<"modu", "unsigned remainder"> {
+  let description = [{
+    Yields the remainder of dividing `lhs` by `rhs`, both read as unsigned:
+    `lhs - (lhs / rhs) * rhs`, less than `rhs`.
+
+    A remainder of division by zero yields a result whose every bit is x, as
+    Verilog's `%` defines, and so does an unknown (x or z) bit in either
+    operand. With `bin` the operator is two-state: its result never holds an
+    unknown bit, and the value for a zero `rhs` is left open (any value of
+    the type). Folding leaves a constant remainder of division by zero as it
+    is.
+
+    ```mlir
+    %r = comb.modu %a, %b : i8
+    ```
+  }];
+}
+
+def ModSOp : BinaryOp<"mods", "signed remainder"> {
+  let description = [{
+    Yields the remainder of dividing `lhs` by `rhs`, both read as two's
+    complement numbers, with the sign of `lhs`: `lhs == (lhs divs rhs) * rhs
+    + (lhs mods rhs)` with the quotient rounded towards zero, as Verilog's
+    `%` on signed operands. The most negative value modulo -1 is 0.
+
+    A remainder of division by zero yields a result whose every bit is x, as
+    Verilog's `%` defines, and so does an unknown (x or z) bit in either
+    operand. With `bin` the operator is two-state: its result never holds an
+    unknown bit, and the value for a zero `rhs` is left open (any value of
+    the type). Folding leaves a constant remainder of division by zero as it
+    is.
+
+    ```mlir
+    %r = comb.mods %a, %b : i8
+    ```
+  }];
+}
+
+def ShlOp : BinaryOp<"shl", "shift left"> {
+  let description = [{
+    Shifts `lhs` left by `rhs` bit positions, `rhs` read as unsigned, and
+    fills the vacated low bits with 0. A shift amount of the width or more
+    yields 0.
+
+    An unknown (x or z) bit in `rhs` makes every result bit unknown; an
+    unknown bit of `lhs` moves with the shift, as with Verilog's `<<`. With
+    `bin` the operator is two-state.
+
+    ```mlir
+    %s = comb.shl %a, %n : i8
+    ```
+  }];
+}
+
+def ShrUOp : BinaryOp<"shru", "logical shift right"> {
+  let description = [{
+    Shifts `lhs` right by `rhs` bit positions, `rhs` read as unsigned, and
+    fills the vacated high bits with 0. A shift amount of the width or more
+    yields 0.
+
+    An unknown (x or z) bit in `rhs` makes every result bit unknown; an
+    unknown bit of `lhs` moves with the shift, as with Verilog's `>>`. With
+    `bin` the operator is two-state.
+
+    ```mlir
+    %s = comb.shru %a, %n : i8
+    ```
+  }];
+}
+
+def ShrSOp : BinaryOp<"shrs", "arithmetic shift right"> {
+  let description = [{
+    Shifts `lhs` right by `rhs` bit positions, `rhs` read as unsigned, and
+    fills the vacated high bits with copies of the sign bit (the top bit of
+    `lhs`). A shift amount of the width or more yields every bit equal to
+    the sign bit.
+
+    An unknown (x or z) bit in `rhs` makes every result bit unknown; an
+    unknown bit of `lhs` moves with the shift (an unknown sign bit fills the
+    vacated bits), as with Verilog's `>>>` on a signed operand. With `bin`
+    the operator is two-state.
+
+    ```mlir
+    %s = comb.shrs %a, %n : i8
+    ```
+  }];
+}
 
 //===----------------------------------------------------------------------===//
 // Comparison
@@ -199,6 +377,55 @@ def ExtractOp : CombOp<"extract", [Pure]> {
       $_state.addTypes(resultType);
     }]>,
   ];
+}
+
+def ReplicateOp : CombOp<"replicate", [Pure]> {
+  let summary = "repeat an integer";
+  let description = [{
+    Yields `input` repeated as often as the result is wider: the result
+    width must be a positive multiple of the input width (an `i0` input
+    gives an `i0` result). Unknown bits are repeated like the others.
+
+    ```mlir
+    %r = comb.replicate %a : (i4) -> i12   // {3{a}}
+    ```
+  }];
+  let arguments = (ins AnySignlessInteger:$input);
+  let results = (outs AnySignlessInteger:$result);
+  let assemblyFormat = [{
+    $input attr-dict `:` functional-type($input, $result)
+  }];
+  let hasVerifier = 1;
+  let hasFolder = 1;
+  let extraClassDeclaration = [{
+    /// How many times the input is repeated (0 for an `i0` input).
+    unsigned getMultiple();
+  }];
+}
+
+def ParityOp : CombOp<"parity", [Pure]> {
+  let summary = "parity of the bits of an integer";
+  let description = [{
+    Yields the exclusive or of all bits of `input`: 1 when an odd number of
+    them is 1, and 0 for an `i0` input. An unknown (x or z) input bit makes
+    the result unknown, as with Verilog's reduction `^`; with `bin` the
+    operator is two-state.
+
+    ```mlir
+    %p = comb.parity %a : i8
+    ```
+  }];
+  let arguments = (ins AnySignlessInteger:$input, UnitAttr:$twoState);
+  let results = (outs I1:$result);
+  let assemblyFormat = [{
+    (`bin` $twoState^)? $input attr-dict `:` qualified(type($input))
+  }];
+  let builders = [
+    OpBuilder<(ins "::mlir::Value":$input, CArg<"bool", "false">:$twoState), [{
+      build($_builder, $_state, $_builder.getI1Type(), input, twoState);
+    }]>,
+  ];
+  let hasFolder = 1;
 }
 
 #endif // SVTRANSFORMS_IR_COMB_COMBOPS_TD
