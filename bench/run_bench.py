@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Measures every SVTransforms pass against parsing on generated designs.
 
-Two designs come from gen_design.py: a small one of N modules and a large one
+Two designs come from svtverify.designs (scripts/gen-design): a small one of N modules and a large one
 of 10N (by default N = 270 modules of 20 statement groups: about 90k and 900k
 operations; the small one parses in about 0.25 s). For each it reports:
 
@@ -38,10 +38,10 @@ import tempfile
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(os.path.dirname(HERE), "verify"))  # svtverify
 import emission  # noqa: E402
-import gen_design  # noqa: E402
 import sections  # noqa: E402
+from svtverify import designs as generators  # noqa: E402
 
 PIPELINE = ("builtin.module(hw-stub-external-modules,"
             "hw.module(hw-legalize-modules,hw-cleanup,prettify-verilog),"
@@ -236,20 +236,20 @@ def main():
     designs = {}
     for label, modules in (("N", args.modules), ("10N", 10 * args.modules)):
         path = os.path.join(workdir, f"design-{label}.mlir")
-        text = gen_design.generate(1, modules, args.size, stress=False)
+        text = generators.generate(1, modules, args.size, stress=False)
         with open(path, "w") as f:
             f.write(text)
         code, err, _, _ = run([args.svt_opt, path, "-o", os.devnull])
         if code != 0:
             sys.exit(f"generated design {path} does not verify:\n{err[-2000:]}")
-        designs[label] = (path, modules, gen_design.count_ops(text))
+        designs[label] = (path, modules, generators.count_ops(text))
         print(f"[bench] design {label}: {modules} modules, "
               f"{designs[label][2]} operations", file=sys.stderr)
 
     lines = []
     emit = lines.append
     emit(f"Machine: {cores} cores ({platform.machine()}), "
-         f"{time.strftime('%Y-%m-%d')}. Designs from `bench/gen_design.py "
+         f"{time.strftime('%Y-%m-%d')}. Designs from `scripts/gen-design "
          f"--seed 1 --size {args.size}`; median of {args.runs} runs (N: "
          f"{3 * args.runs}); times in "
          "seconds as -mlir-timing reports them (wall)."

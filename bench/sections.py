@@ -5,7 +5,7 @@
               driver svt-bench-opt), MLIR's cse and canonicalize nested on
               hw.module, each with the verifier on and off; then every pass
               as a multiple of the walk, with the verifier on and off
-  shapes      the worst-case shapes of gen_shapes.py at x1 and x10: each
+  shapes      the worst-case shapes of svtverify.designs.shapes at x1 and x10: each
               pass's growth t(10x)/t(x) against the parse time's own growth
               on the same designs
   threads     speedups of the module-nested passes and of the pipeline at 1,
@@ -25,9 +25,9 @@ import statistics
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, HERE)
-import gen_design  # noqa: E402
-import gen_shapes  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(HERE), "verify"))  # svtverify
+from svtverify import designs as generators  # noqa: E402
+from svtverify.designs import shapes as worst_shapes  # noqa: E402
 
 NESTED = "Pipeline Collection : ['hw.module']"
 VERIFIER_OFF = ("--verify-each=false",)
@@ -148,7 +148,7 @@ def shapes(bench, passes, emit, workdir, cores):
     by_label = {p[0]: p for p in passes}
     emit("## Worst shapes")
     emit("")
-    emit("Each shape of `bench/gen_shapes.py` at its base size (x1) and ten "
+    emit("Each shape of `scripts/gen-shape` at its base size (x1) and ten "
          "times that (x10); growth is t(x10)/t(x1) of the pass's own timing "
          "row (for a module-nested pass the pass alone, without the "
          "verifier), "
@@ -162,15 +162,15 @@ def shapes(bench, passes, emit, workdir, cores):
          "| parse growth | ratio | met | load |")
     emit("|---|---|---|---|---|---|---|---|---|---|")
     worst = {}
-    for shape, (_, _, labels) in gen_shapes.SHAPES.items():
+    for shape, (_, _, labels) in worst_shapes.SHAPES.items():
         paths, ops = {}, {}
         for scale in (1, 10):
-            text = gen_shapes.generate(shape, scale)
+            text = worst_shapes.generate(shape, scale)
             path = os.path.join(workdir, f"shape-{shape}-x{scale}.mlir")
             with open(path, "w") as f:
                 f.write(text)
             paths[scale] = path
-            ops[scale] = gen_design.count_ops(text)
+            ops[scale] = generators.count_ops(text)
         for label in labels:
             if label not in by_label:
                 continue
@@ -289,10 +289,10 @@ def plot(bench, passes, designs, results, baseline, emit, out_dir, workdir,
         return
     # A third size between N and 10N, so the lines show their shape.
     mid = os.path.join(workdir, "design-3N.mlir")
-    text = gen_design.generate(1, 3 * modules, size, stress=False)
+    text = generators.generate(1, 3 * modules, size, stress=False)
     with open(mid, "w") as f:
         f.write(text)
-    sizes = {"N": designs["N"][2], "3N": gen_design.count_ops(text),
+    sizes = {"N": designs["N"][2], "3N": generators.count_ops(text),
              "10N": designs["10N"][2]}
     mid_base = bench.measure(mid)
     series = {"parse": [baseline["N"].parse, mid_base.parse,

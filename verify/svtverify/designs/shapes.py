@@ -1,7 +1,6 @@
-#!/usr/bin/env python3
 """Writes the worst-case design shapes of the benchmark, one per pass cost.
 
-The default design (gen_design.py) is realistic; these shapes are not. Each
+The default design (bench) is realistic; these shapes are not. Each
 stretches one dimension that a pass might handle in more than linear time:
 
   concat-chain       an array grown by one element per hw.array_concat, read
@@ -26,24 +25,15 @@ stretches one dimension that a pass might handle in more than linear time:
   huge-module        one module holding every statement kind of the default
                      design many times (every module-nested pass)
 
-  gen_shapes.py SHAPE SCALE > design.mlir
+  scripts/gen-shape SHAPE SCALE > design.mlir
 
 SCALE multiplies the shape's base size; the benchmark measures each at 1 and
 10.
 """
 
-import argparse
-import math
-import os
-import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, HERE)
-import gen_design  # noqa: E402
-
-
-def index_width(count):
-    return math.ceil(math.log2(count)) if count > 1 else 0
+from .bench import generate_default
+from .core import index_width
 
 
 def concat_chain(n):
@@ -187,7 +177,7 @@ def assertions(n):
 
 
 def huge_module(n):
-    return [gen_design.generate_default(1, 1, n).rstrip("\n")]
+    return [generate_default(1, 1, n).rstrip("\n")]
 
 
 # name: (generator, base size, pass labels the shape is measured for)
@@ -220,15 +210,3 @@ def generate(shape, scale):
     if not lines[0].startswith("module"):
         lines = ["module {"] + lines + ["}"]
     return "\n".join(lines) + "\n"
-
-
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("shape", choices=sorted(SHAPES))
-    parser.add_argument("scale", type=int, nargs="?", default=1)
-    args = parser.parse_args()
-    sys.stdout.write(generate(args.shape, args.scale))
-
-
-if __name__ == "__main__":
-    main()
