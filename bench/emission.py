@@ -11,12 +11,13 @@ the median parse time svt-opt reports for the same file.
 
 import os
 import re
-import statistics
 
-PREPARE = ("builtin.module("
-           "hw-generator-callout{schema-name=fifo_gen generator-executable=echo},"
-           "hw-generator-callout{schema-name=ram_gen generator-executable=echo},"
-           "hw-stub-external-modules)")
+PREPARE = (
+    "builtin.module("
+    "hw-generator-callout{schema-name=fifo_gen generator-executable=echo},"
+    "hw-generator-callout{schema-name=ram_gen generator-executable=echo},"
+    "hw-stub-external-modules)"
+)
 ROW = "Print the design as SystemVerilog"
 RATIO = 1.0
 SCALING = 11.0
@@ -37,8 +38,9 @@ def prepare(bench, path, workdir, label):
 def measure(bench, translate, ready, runs):
     """Median emission time and median parse time of `ready`, in seconds."""
     parse = bench.measure(ready, runs=runs).parse
-    total = bench.measure(ready, rows=[ROW], runs=runs, tool=translate,
-                          extra=["--export-verilog"]).time
+    total = bench.measure(
+        ready, rows=[ROW], runs=runs, tool=translate, extra=["--export-verilog"]
+    ).time
     return max(total - parse, 0.0), parse
 
 
@@ -56,18 +58,26 @@ def emission(bench, designs, emit, workdir, translate):
     (small, small_parse), (large, large_parse) = times["N"], times["10N"]
     scaling = large / small if small > 0 else float("nan")
     ratio = large / large_parse if large_parse > 0 else float("nan")
-    emit("Emission (svt-translate --export-verilog; the translation's "
-         "timing row less the parse time of the same input):")
+    emit(
+        "Emission (svt-translate --export-verilog; the translation's "
+        "timing row less the parse time of the same input):"
+    )
     emit("")
     emit("| run | t(N) | x parse (N) | t(10N) | x parse (10N) | t(10N)/t(N) |")
     emit("|---|---|---|---|---|---|")
-    emit(f"| emission | {small:.4f} | {small / small_parse:.3f} "
-         f"| {large:.4f} | {ratio:.3f} | {scaling:.2f} |")
+    emit(
+        f"| emission | {small:.4f} | {small / small_parse:.3f} "
+        f"| {large:.4f} | {ratio:.3f} | {scaling:.2f} |"
+    )
     emit("")
-    emit(f"| target | met | value |")
+    emit("| target | met | value |")
     emit("|---|---|---|")
-    emit(f"| emission of 10N <= {RATIO:g}x its parse time | "
-         f"{'yes' if ratio <= RATIO else '**no**'} | {ratio:.3f}x |")
-    emit(f"| emission t(10N)/t(N) <= {SCALING:g} | "
-         f"{'yes' if scaling <= SCALING else '**no**'} | {scaling:.2f} |")
+    emit(
+        f"| emission of 10N <= {RATIO:g}x its parse time | "
+        f"{'yes' if ratio <= RATIO else '**no**'} | {ratio:.3f}x |"
+    )
+    emit(
+        f"| emission t(10N)/t(N) <= {SCALING:g} | "
+        f"{'yes' if scaling <= SCALING else '**no**'} | {scaling:.2f} |"
+    )
     emit("")

@@ -43,38 +43,73 @@ import emission  # noqa: E402
 import sections  # noqa: E402
 from svtverify import designs as generators  # noqa: E402
 
-PIPELINE = ("builtin.module(hw-stub-external-modules,"
-            "hw.module(hw-legalize-modules,hw-cleanup,prettify-verilog),"
-            "sv-mask-non-synthesizable,hw-export-module-hierarchy)")
+PIPELINE = (
+    "builtin.module(hw-stub-external-modules,"
+    "hw.module(hw-legalize-modules,hw-cleanup,prettify-verilog),"
+    "sv-mask-non-synthesizable,hw-export-module-hierarchy)"
+)
 NESTED = "Pipeline Collection : ['hw.module']"
 
 # (label, pipeline, timing rows whose wall times add up to its time, the
 #  rows of the passes nested on hw.module, which are also measured with
 #  threads off)
 PASSES = [
-    ("hw-cleanup", "builtin.module(hw.module(hw-cleanup))", [NESTED],
-     ["HWCleanup"]),
-    ("prettify-verilog", "builtin.module(hw.module(prettify-verilog))",
-     [NESTED], ["PrettifyVerilog"]),
-    ("hw-legalize-modules", "builtin.module(hw.module(hw-legalize-modules))",
-     [NESTED], ["HWLegalizeModules"]),
-    ("hw-eliminate-inout-ports", "builtin.module(hw-eliminate-inout-ports)",
-     ["HWEliminateInOutPorts"], []),
-    ("hw-stub-external-modules", "builtin.module(hw-stub-external-modules)",
-     ["HWStubExternalModules"], []),
-    ("sv-mask-non-synthesizable", "builtin.module(sv-mask-non-synthesizable)",
-     ["SVMaskNonSynthesizable"], []),
-    ("hw-generator-callout",
-     "builtin.module(hw-generator-callout{schema-name=fifo_gen "
-     "generator-executable=echo})", ["HWGeneratorCalloutPass"], []),
-    ("hw-export-module-hierarchy", "builtin.module(hw-export-module-hierarchy)",
-     ["HWExportModuleHierarchy"], []),
-    ("sv-trace-iverilog", "builtin.module(sv-trace-iverilog)",
-     ["SVTraceIVerilog"], []),
-    ("full pipeline", PIPELINE,
-     ["HWStubExternalModules", NESTED, "SVMaskNonSynthesizable",
-      "HWExportModuleHierarchy"],
-     ["HWLegalizeModules", "HWCleanup", "PrettifyVerilog"]),
+    ("hw-cleanup", "builtin.module(hw.module(hw-cleanup))", [NESTED], ["HWCleanup"]),
+    (
+        "prettify-verilog",
+        "builtin.module(hw.module(prettify-verilog))",
+        [NESTED],
+        ["PrettifyVerilog"],
+    ),
+    (
+        "hw-legalize-modules",
+        "builtin.module(hw.module(hw-legalize-modules))",
+        [NESTED],
+        ["HWLegalizeModules"],
+    ),
+    (
+        "hw-eliminate-inout-ports",
+        "builtin.module(hw-eliminate-inout-ports)",
+        ["HWEliminateInOutPorts"],
+        [],
+    ),
+    (
+        "hw-stub-external-modules",
+        "builtin.module(hw-stub-external-modules)",
+        ["HWStubExternalModules"],
+        [],
+    ),
+    (
+        "sv-mask-non-synthesizable",
+        "builtin.module(sv-mask-non-synthesizable)",
+        ["SVMaskNonSynthesizable"],
+        [],
+    ),
+    (
+        "hw-generator-callout",
+        "builtin.module(hw-generator-callout{schema-name=fifo_gen "
+        "generator-executable=echo})",
+        ["HWGeneratorCalloutPass"],
+        [],
+    ),
+    (
+        "hw-export-module-hierarchy",
+        "builtin.module(hw-export-module-hierarchy)",
+        ["HWExportModuleHierarchy"],
+        [],
+    ),
+    ("sv-trace-iverilog", "builtin.module(sv-trace-iverilog)", ["SVTraceIVerilog"], []),
+    (
+        "full pipeline",
+        PIPELINE,
+        [
+            "HWStubExternalModules",
+            NESTED,
+            "SVMaskNonSynthesizable",
+            "HWExportModuleHierarchy",
+        ],
+        ["HWLegalizeModules", "HWCleanup", "PrettifyVerilog"],
+    ),
 ]
 
 # Targets, marked in the report (never asserted).
@@ -98,8 +133,7 @@ def run(cmd):
     """Runs `cmd`; returns (exit code, stderr text, peak RSS in KiB, wall s)."""
     with tempfile.TemporaryFile() as err:
         start = time.monotonic()
-        proc = subprocess.Popen(cmd, stdout=subprocess.DEVNULL, stderr=err,
-                                env=ENV)
+        proc = subprocess.Popen(cmd, stdout=subprocess.DEVNULL, stderr=err, env=ENV)
         _, status, usage = os.wait4(proc.pid, 0)
         wall = time.monotonic() - start
         err.seek(0)
@@ -113,11 +147,10 @@ def timing_rows(text):
     if start < 0:
         return {}
     try:
-        rows = json.loads(text[start:text.rindex("]") + 1])
+        rows = json.loads(text[start : text.rindex("]") + 1])
     except ValueError:
         return {}
-    return {row["name"]: row["wall"]["duration"]
-            for row in rows if "name" in row}
+    return {row["name"]: row["wall"]["duration"] for row in rows if "name" in row}
 
 
 class Sample:
@@ -126,14 +159,18 @@ class Sample:
 
     def __init__(self, times, parses, prints, walls, rss, rows, loads=()):
         self.time = statistics.median(times)
-        self.rows = {name: statistics.median(r[name] for r in rows)
-                     for name in rows[0] if all(name in r for r in rows)}
+        self.rows = {
+            name: statistics.median(r[name] for r in rows)
+            for name in rows[0]
+            if all(name in r for r in rows)
+        }
         self.parse = statistics.median(parses)
         self.print = statistics.median(prints)
         self.wall = statistics.median(walls)
         self.rss = statistics.median(rss)
         self.ratio = statistics.median(
-            t / p if p > 0 else float("nan") for t, p in zip(times, parses))
+            t / p if p > 0 else float("nan") for t, p in zip(times, parses)
+        )
         self.times = list(times)
         self.parses = list(parses)
         self.loads = list(loads)
@@ -145,14 +182,33 @@ class Bench:
         self.bench_opt = bench_opt
         self.runs = runs
 
-    def measure(self, design, pipeline=None, rows=(), threads=True,
-                output=os.devnull, runs=None, extra=(), prefix=(),
-                tool=None):
+    def measure(
+        self,
+        design,
+        pipeline=None,
+        rows=(),
+        threads=True,
+        output=os.devnull,
+        runs=None,
+        extra=(),
+        prefix=(),
+        tool=None,
+    ):
         """Runs svt-opt (or `tool`) on `design`; `extra` are more options,
         `prefix` a command that the run goes through (such as taskset)."""
-        cmd = list(prefix) + [tool or self.svt_opt, design, "-o", output,
-                              "-mlir-timing", "-mlir-timing-display=list",
-                              "-mlir-output-format=json"] + list(extra)
+        cmd = (
+            list(prefix)
+            + [
+                tool or self.svt_opt,
+                design,
+                "-o",
+                output,
+                "-mlir-timing",
+                "-mlir-timing-display=list",
+                "-mlir-output-format=json",
+            ]
+            + list(extra)
+        )
         if pipeline:
             cmd.append(f"--pass-pipeline={pipeline}")
         if not threads:
@@ -186,38 +242,62 @@ def mark(ok):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--svt-opt", required=True)
-    parser.add_argument("--modules", type=int, default=270,
-                        help="module count of the small design (N)")
-    parser.add_argument("--size", type=int, default=20,
-                        help="statement groups per module")
-    parser.add_argument("--runs", type=int, default=3,
-                        help="runs per figure, at least 3 (median)")
-    parser.add_argument("--only", action="append", default=[],
-                        help="measure only this pass (repeatable)")
-    parser.add_argument("--out", default=os.path.join(HERE, "results.md"),
-                        help="where the table goes ('-' for nowhere)")
-    parser.add_argument("--env", action="append", default=[],
-                        metavar="NAME=VALUE",
-                        help="set for every svt-opt run, for example "
-                        "GLIBC_TUNABLES=glibc.malloc.tcache_count=65535")
-    parser.add_argument("--bench-opt",
-                        help="the benchmark driver with the reference pass "
-                        "(default: svt-bench-opt beside svt-opt)")
-    parser.add_argument("--sections", default="main,reference,shapes,"
-                        "threads,plot,emission",
-                        help="comma-separated sections to run: main (the "
-                        "table above the targets), reference, shapes, "
-                        "threads, plot, emission, and allocator (needs "
-                        "--compare-svt-opt)")
-    parser.add_argument("--compare-svt-opt",
-                        help="svt-opt built another way (for example with "
-                        "-DSVT_USE_JEMALLOC=OFF) for the allocator section")
-    parser.add_argument("--svt-translate",
-                        help="the emitter driver (default: svt-translate "
-                        "beside svt-opt)")
-    parser.add_argument("--thread-rounds", type=int, default=3,
-                        help="rounds of serial and threaded runs per row of "
-                        "the thread sweep")
+    parser.add_argument(
+        "--modules", type=int, default=270, help="module count of the small design (N)"
+    )
+    parser.add_argument(
+        "--size", type=int, default=20, help="statement groups per module"
+    )
+    parser.add_argument(
+        "--runs", type=int, default=3, help="runs per figure, at least 3 (median)"
+    )
+    parser.add_argument(
+        "--only",
+        action="append",
+        default=[],
+        help="measure only this pass (repeatable)",
+    )
+    parser.add_argument(
+        "--out",
+        default=os.path.join(HERE, "results.md"),
+        help="where the table goes ('-' for nowhere)",
+    )
+    parser.add_argument(
+        "--env",
+        action="append",
+        default=[],
+        metavar="NAME=VALUE",
+        help="set for every svt-opt run, for example "
+        "GLIBC_TUNABLES=glibc.malloc.tcache_count=65535",
+    )
+    parser.add_argument(
+        "--bench-opt",
+        help="the benchmark driver with the reference pass "
+        "(default: svt-bench-opt beside svt-opt)",
+    )
+    parser.add_argument(
+        "--sections",
+        default="main,reference,shapes," "threads,plot,emission",
+        help="comma-separated sections to run: main (the "
+        "table above the targets), reference, shapes, "
+        "threads, plot, emission, and allocator (needs "
+        "--compare-svt-opt)",
+    )
+    parser.add_argument(
+        "--compare-svt-opt",
+        help="svt-opt built another way (for example with "
+        "-DSVT_USE_JEMALLOC=OFF) for the allocator section",
+    )
+    parser.add_argument(
+        "--svt-translate",
+        help="the emitter driver (default: svt-translate " "beside svt-opt)",
+    )
+    parser.add_argument(
+        "--thread-rounds",
+        type=int,
+        default=3,
+        help="rounds of serial and threaded runs per row of " "the thread sweep",
+    )
     args = parser.parse_args()
     if args.runs < 3:
         parser.error("--runs must be at least 3")
@@ -228,9 +308,11 @@ def main():
     load_start = os.getloadavg()
     wanted = set(args.sections.split(","))
     bench_opt = args.bench_opt or os.path.join(
-        os.path.dirname(os.path.abspath(args.svt_opt)), "svt-bench-opt")
-    bench = Bench(args.svt_opt, args.runs,
-                  bench_opt if os.path.exists(bench_opt) else None)
+        os.path.dirname(os.path.abspath(args.svt_opt)), "svt-bench-opt"
+    )
+    bench = Bench(
+        args.svt_opt, args.runs, bench_opt if os.path.exists(bench_opt) else None
+    )
     cores = os.cpu_count() or 1
     workdir = tempfile.mkdtemp(prefix="svt-bench-")
     designs = {}
@@ -243,44 +325,57 @@ def main():
         if code != 0:
             sys.exit(f"generated design {path} does not verify:\n{err[-2000:]}")
         designs[label] = (path, modules, generators.count_ops(text))
-        print(f"[bench] design {label}: {modules} modules, "
-              f"{designs[label][2]} operations", file=sys.stderr)
+        print(
+            f"[bench] design {label}: {modules} modules, "
+            f"{designs[label][2]} operations",
+            file=sys.stderr,
+        )
 
     lines = []
     emit = lines.append
-    emit(f"Machine: {cores} cores ({platform.machine()}), "
-         f"{time.strftime('%Y-%m-%d')}. Designs from `scripts/gen-design "
-         f"--seed 1 --size {args.size}`; median of {args.runs} runs (N: "
-         f"{3 * args.runs}); times in "
-         "seconds as -mlir-timing reports them (wall)."
-         + (f" Environment: `{' '.join(args.env)}`." if args.env else ""))
+    emit(
+        f"Machine: {cores} cores ({platform.machine()}), "
+        f"{time.strftime('%Y-%m-%d')}. Designs from `scripts/gen-design "
+        f"--seed 1 --size {args.size}`; median of {args.runs} runs (N: "
+        f"{3 * args.runs}); times in "
+        "seconds as -mlir-timing reports them (wall)."
+        + (f" Environment: `{' '.join(args.env)}`." if args.env else "")
+    )
     emit("")
-    emit("| design | modules | operations | parse | print "
-         "| parse+print wall | peak RSS (MiB) |")
+    emit(
+        "| design | modules | operations | parse | print "
+        "| parse+print wall | peak RSS (MiB) |"
+    )
     emit("|---|---|---|---|---|---|---|")
     baseline = {}
     for label, (path, modules, ops) in designs.items():
-        base = bench.measure(path,
-                             runs=3 * args.runs if label == "N" else None)
+        base = bench.measure(path, runs=3 * args.runs if label == "N" else None)
         baseline[label] = base
-        emit(f"| {label} | {modules} | {ops} | {base.parse:.3f} "
-             f"| {base.print:.3f} | {base.wall:.3f} | {base.rss / 1024:.0f} |")
+        emit(
+            f"| {label} | {modules} | {ops} | {base.parse:.3f} "
+            f"| {base.print:.3f} | {base.wall:.3f} | {base.rss / 1024:.0f} |"
+        )
     emit("")
-    emit("x parse: the pass time over the parse time of the same run. "
-         "threads: the time with --mlir-disable-threading over the time with "
-         f"threads on {cores} cores, for the whole nested pipeline and, in "
-         "parentheses, for the rows of the nested passes alone (without the "
-         "serial work of the pass manager around them). RSS: peak RSS of "
-         "the run over parse+print alone.")
+    emit(
+        "x parse: the pass time over the parse time of the same run. "
+        "threads: the time with --mlir-disable-threading over the time with "
+        f"threads on {cores} cores, for the whole nested pipeline and, in "
+        "parentheses, for the rows of the nested passes alone (without the "
+        "serial work of the pass manager around them). RSS: peak RSS of "
+        "the run over parse+print alone."
+    )
     emit("")
-    emit("| pass | t(N) | x parse (N) | t(10N) | x parse (10N) | t(10N)/t(N) "
-         "| serial t(10N) | threads speedup (10N) | RSS (10N) |")
+    emit(
+        "| pass | t(N) | x parse (N) | t(10N) | x parse (10N) | t(10N)/t(N) "
+        "| serial t(10N) | threads speedup (10N) | RSS (10N) |"
+    )
     emit("|---|---|---|---|---|---|---|---|---|")
     results = {}
     selected = [p for p in PASSES if not args.only or p[0] in args.only]
     output_rss = None
     for label, pipeline, rows, nested in (
-            selected if wanted & {"main", "reference", "plot"} else []):
+        selected if wanted & {"main", "reference", "plot"} else []
+    ):
         print(f"[bench] {label}", file=sys.stderr)
         output = os.devnull
         if label == "full pipeline":
@@ -288,12 +383,13 @@ def main():
         try:
             # The small design's runs are short and noisier; they are cheap,
             # so they are repeated three times as often.
-            small = bench.measure(designs["N"][0], pipeline, rows,
-                                  runs=3 * args.runs)
-            large = bench.measure(designs["10N"][0], pipeline, rows,
-                                  output=output)
-            serial = (bench.measure(designs["10N"][0], pipeline, rows,
-                                    threads=False) if nested else None)
+            small = bench.measure(designs["N"][0], pipeline, rows, runs=3 * args.runs)
+            large = bench.measure(designs["10N"][0], pipeline, rows, output=output)
+            serial = (
+                bench.measure(designs["10N"][0], pipeline, rows, threads=False)
+                if nested
+                else None
+            )
         except NotBuilt:
             emit(f"| {label} | not built | | | | | | | |")
             continue
@@ -311,10 +407,12 @@ def main():
         threads = ""
         if speedup:
             threads = f"{speedup:.2f}x" + (f" ({inner:.2f}x)" if inner else "")
-        emit(f"| {label} | {small.time:.4f} | {small.ratio:.3f} "
-             f"| {large.time:.4f} | {large.ratio:.3f} | {scaling:.2f} "
-             f"| {f'{serial.time:.4f}' if serial else ''} "
-             f"| {threads} | {rss:.2f} |")
+        emit(
+            f"| {label} | {small.time:.4f} | {small.ratio:.3f} "
+            f"| {large.time:.4f} | {large.ratio:.3f} | {scaling:.2f} "
+            f"| {f'{serial.time:.4f}' if serial else ''} "
+            f"| {threads} | {rss:.2f} |"
+        )
         if output != os.devnull:
             # The pipeline's output is larger than its input: the peak RSS of
             # parse+print of that output tells the share of the growth.
@@ -327,39 +425,51 @@ def main():
     emit("|---|---|---|")
     passes = {k: v for k, v in results.items() if k != "full pipeline"}
     if passes:
-        worst = max(passes.items(), key=lambda kv: max(kv[1][0].ratio,
-                                                         kv[1][1].ratio))
+        worst = max(passes.items(), key=lambda kv: max(kv[1][0].ratio, kv[1][1].ratio))
         value = max(worst[1][0].ratio, worst[1][1].ratio)
-        emit(f"| every pass alone <= {PASS_RATIO}x parse | "
-             f"{mark(value <= PASS_RATIO)} | {worst[0]}: {value:.3f}x |")
+        emit(
+            f"| every pass alone <= {PASS_RATIO}x parse | "
+            f"{mark(value <= PASS_RATIO)} | {worst[0]}: {value:.3f}x |"
+        )
     if "full pipeline" in results:
         small, large = results["full pipeline"][:2]
         value = max(small.ratio, large.ratio)
-        emit(f"| full pipeline <= {PIPELINE_RATIO}x parse | "
-             f"{mark(value <= PIPELINE_RATIO)} | {value:.3f}x |")
+        emit(
+            f"| full pipeline <= {PIPELINE_RATIO}x parse | "
+            f"{mark(value <= PIPELINE_RATIO)} | {value:.3f}x |"
+        )
     if results:
         worst = max(results.items(), key=lambda kv: kv[1][2])
-        emit(f"| t(10N)/t(N) <= {SCALING:g} for every pass | "
-             f"{mark(worst[1][2] <= SCALING)} "
-             f"| {worst[0]}: {worst[1][2]:.2f} |")
+        emit(
+            f"| t(10N)/t(N) <= {SCALING:g} for every pass | "
+            f"{mark(worst[1][2] <= SCALING)} "
+            f"| {worst[0]}: {worst[1][2]:.2f} |"
+        )
     speedups = {k: v[3] for k, v in passes.items() if v[3] is not None}
     if speedups:
         worst = min(speedups.items(), key=lambda kv: kv[1])
         inner = passes[worst[0]][5]
         note = "" if cores >= SPEEDUP_CORES else f" (only {cores} cores)"
-        emit(f"| module-nested passes >= {SPEEDUP:g}x faster with threads "
-             f"({cores} cores) | {mark(worst[1] >= SPEEDUP)}{note} "
-             f"| {worst[0]}: {worst[1]:.2f}x"
-             + (f" (pass rows {inner:.2f}x)" if inner else "") + " |")
+        emit(
+            f"| module-nested passes >= {SPEEDUP:g}x faster with threads "
+            f"({cores} cores) | {mark(worst[1] >= SPEEDUP)}{note} "
+            f"| {worst[0]}: {worst[1]:.2f}x"
+            + (f" (pass rows {inner:.2f}x)" if inner else "")
+            + " |"
+        )
     if "full pipeline" in results:
         rss = results["full pipeline"][4]
         note = ""
         if output_rss:
             own = results["full pipeline"][1].rss / output_rss
-            note = (f"; {own:.2f}x parse+print of the pipeline's own output "
-                    f"({output_rss / 1024:.0f} MiB)")
-        emit(f"| pipeline peak RSS <= {RSS_RATIO}x parse+print | "
-             f"{mark(rss <= RSS_RATIO)} | {rss:.2f}x{note} |")
+            note = (
+                f"; {own:.2f}x parse+print of the pipeline's own output "
+                f"({output_rss / 1024:.0f} MiB)"
+            )
+        emit(
+            f"| pipeline peak RSS <= {RSS_RATIO}x parse+print | "
+            f"{mark(rss <= RSS_RATIO)} | {rss:.2f}x{note} |"
+        )
 
     emit("")
     if "reference" in wanted:
@@ -367,34 +477,62 @@ def main():
     if "shapes" in wanted:
         sections.shapes(bench, selected, emit, workdir, cores)
     if "threads" in wanted:
-        sections.threads(bench, selected, (designs["10N"][0], "10N"), emit,
-                         cores, args.thread_rounds)
+        sections.threads(
+            bench, selected, (designs["10N"][0], "10N"), emit, cores, args.thread_rounds
+        )
     if "allocator" in wanted and args.compare_svt_opt:
-        sections.allocator(bench, PASSES, (designs["10N"][0], "10N"),
-                           args.compare_svt_opt, emit, cores,
-                           args.thread_rounds)
+        sections.allocator(
+            bench,
+            PASSES,
+            (designs["10N"][0], "10N"),
+            args.compare_svt_opt,
+            emit,
+            cores,
+            args.thread_rounds,
+        )
     if "plot" in wanted:
-        out_dir = (os.path.dirname(os.path.abspath(args.out))
-                   if args.out != "-" else workdir)
-        sections.plot(bench, selected, designs, results, baseline, emit,
-                      out_dir, workdir, args.modules, args.size)
+        out_dir = (
+            os.path.dirname(os.path.abspath(args.out)) if args.out != "-" else workdir
+        )
+        sections.plot(
+            bench,
+            selected,
+            designs,
+            results,
+            baseline,
+            emit,
+            out_dir,
+            workdir,
+            args.modules,
+            args.size,
+        )
 
     if "emission" in wanted:
-        emission.emission(bench, designs, emit, workdir, args.svt_translate or
-                          os.path.join(os.path.dirname(os.path.abspath(
-                              args.svt_opt)), "svt-translate"))
+        emission.emission(
+            bench,
+            designs,
+            emit,
+            workdir,
+            args.svt_translate
+            or os.path.join(
+                os.path.dirname(os.path.abspath(args.svt_opt)), "svt-translate"
+            ),
+        )
 
     load = os.getloadavg()
-    emit(f"Load average of the machine at the start of the run: "
-         f"{load_start[0]:.1f}; at the end: {load[0]:.1f} (other work "
-         "running beside it slows the thread speedups most).")
+    emit(
+        f"Load average of the machine at the start of the run: "
+        f"{load_start[0]:.1f}; at the end: {load[0]:.1f} (other work "
+        "running beside it slows the thread speedups most)."
+    )
     text = "\n".join(lines) + "\n"
     sys.stdout.write(text)
     if args.out != "-":
         with open(args.out, "w") as f:
-            f.write("# Benchmark results\n\n"
-                    "Written by `scripts/bench` (bench/run_bench.py).\n\n"
-                    + text)
+            f.write(
+                "# Benchmark results\n\n"
+                "Written by `scripts/bench` (bench/run_bench.py).\n\n" + text
+            )
 
 
 if __name__ == "__main__":

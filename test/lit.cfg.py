@@ -7,7 +7,6 @@ import shutil
 
 import lit.formats
 from lit.llvm import llvm_config
-from lit.llvm.subst import ToolSubst
 
 config.name = "SVTransforms"
 config.test_format = lit.formats.ShTest(not llvm_config.use_lit_shell)
@@ -22,8 +21,20 @@ llvm_config.use_default_substitutions()
 
 tool_dirs = [config.svt_tools_dir, config.llvm_tools_dir]
 llvm_config.add_tool_substitutions(
-    ["svt-opt", "svt-translate", "FileCheck", "not", "count", "mlir-tblgen", "llvm-nm",
-     "llvm-cxxfilt", "llvm-readelf", "llvm-readobj"], tool_dirs)
+    [
+        "svt-opt",
+        "svt-translate",
+        "FileCheck",
+        "not",
+        "count",
+        "mlir-tblgen",
+        "llvm-nm",
+        "llvm-cxxfilt",
+        "llvm-readelf",
+        "llvm-readobj",
+    ],
+    tool_dirs,
+)
 config.substitutions.append(("%svt_src_root", config.svt_src_root))
 config.substitutions.append(("%svt_obj_root", config.svt_obj_root))
 config.substitutions.append(("%mlir_include_dir", config.mlir_include_dir))

@@ -13,33 +13,52 @@ from .simulate.simulators import ON_VERILATOR
 STRESS_CLASSES = ["ok", "expected", "not-built", "fault", "crash", "bad-input"]
 
 
-def stress_summary(done, seeds, elapsed, bad_seeds, failures, failures_path,
-                   counts, runs):
+def stress_summary(
+    done, seeds, elapsed, bad_seeds, failures, failures_path, counts, runs
+):
     """The summary line of a stress run and its table of classes per run."""
     classes = STRESS_CLASSES
-    print(f"stress: {done} of {seeds} seeds in {elapsed:.0f} s, "
-          f"{len(bad_seeds)} failing seeds, {len(failures)} failing runs "
-          f"(listed in {failures_path})")
+    print(
+        f"stress: {done} of {seeds} seeds in {elapsed:.0f} s, "
+        f"{len(bad_seeds)} failing seeds, {len(failures)} failing runs "
+        f"(listed in {failures_path})"
+    )
     print(f"{'run':<16}" + "".join(f"{c:>10}" for c in classes))
     for name in ["parse"] + [r[0] for r in runs]:
         if name in counts:
-            print(f"{name:<16}" + "".join(f"{counts[name].get(c, 0):>10}" for c in classes))
+            print(
+                f"{name:<16}"
+                + "".join(f"{counts[name].get(c, 0):>10}" for c in classes)
+            )
 
 
 def problems_of(result):
     """The runs of a design that are not ok, and its own error: printed as
     soon as the design is done, so that a long run can be followed up before
     it ends, and counted in the progress lines."""
-    problems = [f"{name}: {rec['status']}" for name, rec in result["runs"].items()
-                if rec["status"] != "ok"]
+    problems = [
+        f"{name}: {rec['status']}"
+        for name, rec in result["runs"].items()
+        if rec["status"] != "ok"
+    ]
     if result["error"]:
         problems.append(f"failed: {result['error']}")
     return problems
 
 
 def equiv_report(args, results):
-    stats = {n: {"designs": 0, "cycles": 0, "mismatches": 0, "failed": 0,
-                 "refined": 0, "verilator": 0, "simulator": 0} for n in RUN_NAMES}
+    stats = {
+        n: {
+            "designs": 0,
+            "cycles": 0,
+            "mismatches": 0,
+            "failed": 0,
+            "refined": 0,
+            "verilator": 0,
+            "simulator": 0,
+        }
+        for n in RUN_NAMES
+    }
     failures = []
     errors = 0
     skipped = 0
@@ -53,10 +72,14 @@ def equiv_report(args, results):
             base += " --verilator 1"
         if r["error"]:
             errors += 1
-            failures.append((r["seed"], "design", "failed", r["error"], base, r.get("kept")))
+            failures.append(
+                (r["seed"], "design", "failed", r["error"], base, r.get("kept"))
+            )
         if r.get("skipped"):
             skipped += 1
-            failures.append((r["seed"], "design", "skipped", r["skipped"], base, r.get("kept")))
+            failures.append(
+                (r["seed"], "design", "skipped", r["skipped"], base, r.get("kept"))
+            )
         for name, rec in r["runs"].items():
             s = stats[name]
             s["designs"] += 1
@@ -70,20 +93,39 @@ def equiv_report(args, results):
             elif rec["status"] == "simulator":
                 s["simulator"] += 1
             if rec["status"] != "ok":
-                failures.append((r["seed"], name, rec["status"], rec["detail"],
-                                 f"{base} --only {name}", r.get("kept")))
-    print(f"{'run':<18}{'designs':>9}{'cycles':>11}{'verilator':>11}{'refined':>10}"
-          f"{'mismatch':>10}{'failed':>8}{'simfault':>10}")
+                failures.append(
+                    (
+                        r["seed"],
+                        name,
+                        rec["status"],
+                        rec["detail"],
+                        f"{base} --only {name}",
+                        r.get("kept"),
+                    )
+                )
+    print(
+        f"{'run':<18}{'designs':>9}{'cycles':>11}{'verilator':>11}{'refined':>10}"
+        f"{'mismatch':>10}{'failed':>8}{'simfault':>10}"
+    )
     for name in RUN_NAMES:
         s = stats[name]
         if s["designs"]:
-            print(f"{name:<18}{s['designs']:>9}{s['cycles']:>11}{s['verilator']:>11}"
-                  f"{s['refined']:>10}{s['mismatches']:>10}{s['failed']:>8}{s['simulator']:>10}")
+            print(
+                f"{name:<18}{s['designs']:>9}{s['cycles']:>11}{s['verilator']:>11}"
+                f"{s['refined']:>10}{s['mismatches']:>10}{s['failed']:>8}{s['simulator']:>10}"
+            )
     if failures:
-        write_failures(args.failures, [
-            ([f"seed {seed} run {run}: {status}: {detail}"]
-             + ([f"  files kept in {kept}"] if kept else []), cmd)
-            for seed, run, status, detail, cmd, kept in failures])
+        write_failures(
+            args.failures,
+            [
+                (
+                    [f"seed {seed} run {run}: {status}: {detail}"]
+                    + ([f"  files kept in {kept}"] if kept else []),
+                    cmd,
+                )
+                for seed, run, status, detail, cmd, kept in failures
+            ],
+        )
         print(f"equiv: failures written to {args.failures}")
         for seed, run, status, detail, _, _ in failures[:10]:
             print(f"  seed {seed} {run}: {status}: {detail}")
@@ -92,40 +134,58 @@ def equiv_report(args, results):
     failed = errors + sum(s["failed"] for s in stats.values())
     if failed:
         print(f"equiv: {failed} runs failed to build or run")
-    alone = sum(1 for r in results for rec in r["runs"].values()
-                if rec["status"] == "ok" and rec["detail"].startswith(ON_VERILATOR))
+    alone = sum(
+        1
+        for r in results
+        for rec in r["runs"].values()
+        if rec["status"] == "ok" and rec["detail"].startswith(ON_VERILATOR)
+    )
     if alone:
-        print(f"equiv: {alone} runs that Icarus could not simulate checked on "
-              "Verilator alone")
+        print(
+            f"equiv: {alone} runs that Icarus could not simulate checked on "
+            "Verilator alone"
+        )
     simfaults = skipped + sum(s["simulator"] for s in stats.values())
     if simfaults:
-        print(f"equiv: {skipped} designs and {simfaults - skipped} runs skipped for a "
-              "fault of the simulator")
+        print(
+            f"equiv: {skipped} designs and {simfaults - skipped} runs skipped for a "
+            "fault of the simulator"
+        )
     print(f"equiv: {len(results)} designs, {runs} runs, {mismatches} mismatches")
     if args.strict:
         failed += simfaults
     return 1 if mismatches or failed else 0
 
 
-
 def formal_report(table, methods, constructs, failures, failures_path):
     width = max([len(n) for n in table] + [4])
     print("%-*s %s" % (width, "pass", " ".join("%10s" % c for c in COLUMNS)))
     for name, counts in table.items():
-        print("%-*s %s" % (width, name,
-                           " ".join("%10d" % counts[c] for c in COLUMNS)))
+        print("%-*s %s" % (width, name, " ".join("%10d" % counts[c] for c in COLUMNS)))
     if methods:
         print("\nproofs by method (combinational / induction / strengthened):")
         for name, counts in methods.items():
-            print("  %-*s %d / %d / %d" % (width, name, counts["combinational"],
-                                          counts["induction"],
-                                          counts["strengthened"]))
-    titles = {"unreadable": "not readable by Yosys (count, construct)",
-              "unemitted": "not emitted (count, message)",
-              "declined": "declined by the pass (count, message)"}
+            print(
+                "  %-*s %d / %d / %d"
+                % (
+                    width,
+                    name,
+                    counts["combinational"],
+                    counts["induction"],
+                    counts["strengthened"],
+                )
+            )
+    titles = {
+        "unreadable": "not readable by Yosys (count, construct)",
+        "unemitted": "not emitted (count, message)",
+        "declined": "declined by the pass (count, message)",
+    }
     for column, title in titles.items():
-        rows = [(name, counts) for (kind, name), counts in constructs.items()
-                if kind == column]
+        rows = [
+            (name, counts)
+            for (kind, name), counts in constructs.items()
+            if kind == column
+        ]
         if not rows:
             continue
         print("\n%s:" % title)
@@ -138,8 +198,11 @@ def formal_report(table, methods, constructs, failures, failures_path):
             print("  seed %d, %s: %s" % (seed, name, result.line()))
             for line in result.detail.splitlines():
                 print("    " + line)
-        write_failures(failures_path, [
-            (["seed %d, %s: %s" % (seed, name, result.line())], reproduce)
-            for seed, name, result, reproduce in sorted(failures)])
+        write_failures(
+            failures_path,
+            [
+                (["seed %d, %s: %s" % (seed, name, result.line())], reproduce)
+                for seed, name, result, reproduce in sorted(failures)
+            ],
+        )
         print("reproducers written to %s" % failures_path)
-

@@ -42,7 +42,8 @@ def finished(pool, items, work, jobs, seconds, start):
         if not pending:
             return
         done, _ = concurrent.futures.wait(
-            pending, return_when=concurrent.futures.FIRST_COMPLETED)
+            pending, return_when=concurrent.futures.FIRST_COMPLETED
+        )
         for future in done:
             yield pending.pop(future), future
 

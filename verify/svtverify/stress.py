@@ -16,11 +16,13 @@ import time
 from . import designs
 from .emit.tools import ROOT
 
-PIPELINE = ("hw-stub-external-modules,"
-            "hw.module(hw-legalize-modules,hw-cleanup,prettify-verilog),"
-            "sv-mask-non-synthesizable,hw-export-module-hierarchy")
-CALLOUT = ("hw-generator-callout{schema-name=fifo_gen "
-           "generator-executable=echo}")
+PIPELINE = (
+    "hw-stub-external-modules,"
+    "hw.module(hw-legalize-modules,hw-cleanup,prettify-verilog),"
+    "sv-mask-non-synthesizable,hw-export-module-hierarchy"
+)
+CALLOUT = "hw-generator-callout{schema-name=fifo_gen " "generator-executable=echo}"
+
 
 def shuffled(seed):
     """A pass list drawn from the seed: some of the passes, in any order, with
@@ -30,28 +32,34 @@ def shuffled(seed):
     outer = [
         lambda: "hw-stub-external-modules",
         lambda: "hw-export-module-hierarchy",
-        lambda: rng.choice(["hw-eliminate-inout-ports",
-                            "hw-eliminate-inout-ports{read-suffix=_i "
-                            "write-suffix=_o}",
-                            "hw-eliminate-inout-ports{read-suffix= "
-                            "write-suffix=_wr}"]),
-        lambda: "sv-mask-non-synthesizable{mode=%s macro=%s}" % (
+        lambda: rng.choice(
+            [
+                "hw-eliminate-inout-ports",
+                "hw-eliminate-inout-ports{read-suffix=_i " "write-suffix=_o}",
+                "hw-eliminate-inout-ports{read-suffix= " "write-suffix=_wr}",
+            ]
+        ),
+        lambda: "sv-mask-non-synthesizable{mode=%s macro=%s}"
+        % (
             rng.choice(["ifdef", "delete"]),
-            rng.choice(["SYNTHESIS", "VERILATOR", "M0", "NEW_MACRO", '""'])),
-        lambda: "sv-trace-iverilog{top-only=%s module=%s dir-name=%s}" % (
+            rng.choice(["SYNTHESIS", "VERILATOR", "M0", "NEW_MACRO", '""']),
+        ),
+        lambda: "sv-trace-iverilog{top-only=%s module=%s dir-name=%s}"
+        % (
             rng.choice(["true", "false", "false"]),
             rng.choice(['""', "M0", "M1", "Ext0"]),
-            rng.choice(["./", "out/", '""'])),
-        lambda: ("hw-generator-callout{schema-name=%s generator-executable=echo "
-                 "generator-executable-arguments=%s}" % (
-                     rng.choice(["fifo_gen", "other_gen"]),
-                     rng.choice(['""', "a;;b", "-x"]))),
+            rng.choice(["./", "out/", '""']),
+        ),
+        lambda: (
+            "hw-generator-callout{schema-name=%s generator-executable=echo "
+            "generator-executable-arguments=%s}"
+            % (rng.choice(["fifo_gen", "other_gen"]), rng.choice(['""', "a;;b", "-x"]))
+        ),
     ]
     inner = [
         lambda: "hw-legalize-modules",
         lambda: "prettify-verilog",
-        lambda: "hw-cleanup{merge-always-blocks=%s}" % rng.choice(
-            ["true", "false"]),
+        lambda: "hw-cleanup{merge-always-blocks=%s}" % rng.choice(["true", "false"]),
     ]
     steps = []
     for _ in range(rng.randint(2, 8)):
@@ -69,8 +77,10 @@ RUNS = [
     ("stub", "builtin.module(hw-stub-external-modules)"),
     ("legalize", "builtin.module(hw.module(hw-legalize-modules))"),
     ("cleanup", "builtin.module(hw.module(hw-cleanup))"),
-    ("cleanup-nomerge",
-     "builtin.module(hw.module(hw-cleanup{merge-always-blocks=false}))"),
+    (
+        "cleanup-nomerge",
+        "builtin.module(hw.module(hw-cleanup{merge-always-blocks=false}))",
+    ),
     ("prettify", "builtin.module(hw.module(prettify-verilog))"),
     ("mask", "builtin.module(sv-mask-non-synthesizable)"),
     ("mask-delete", "builtin.module(sv-mask-non-synthesizable{mode=delete})"),
@@ -80,25 +90,33 @@ RUNS = [
     ("trace-top", "builtin.module(sv-trace-iverilog)"),
     ("callout", f"builtin.module({CALLOUT})"),
     ("pipeline", f"builtin.module({PIPELINE})"),
-    ("all", f"builtin.module({CALLOUT},hw-eliminate-inout-ports,{PIPELINE},"
-            "sv-trace-iverilog{top-only=false})"),
+    (
+        "all",
+        f"builtin.module({CALLOUT},hw-eliminate-inout-ports,{PIPELINE},"
+        "sv-trace-iverilog{top-only=false})",
+    ),
     # Passes in an order and with options drawn from the seed.
     ("shuffled", shuffled),
     # Every pass once more on what the passes made of the design.
-    ("all-twice", f"builtin.module({CALLOUT},hw-eliminate-inout-ports,"
-                  f"{PIPELINE},sv-trace-iverilog{{top-only=false}},"
-                  f"{CALLOUT},hw-eliminate-inout-ports,{PIPELINE},"
-                  "sv-trace-iverilog{top-only=false})"),
+    (
+        "all-twice",
+        f"builtin.module({CALLOUT},hw-eliminate-inout-ports,"
+        f"{PIPELINE},sv-trace-iverilog{{top-only=false}},"
+        f"{CALLOUT},hw-eliminate-inout-ports,{PIPELINE},"
+        "sv-trace-iverilog{top-only=false})",
+    ),
 ]
 
 # Diagnostics that a pass documents as its failure (exit status 1).
 FAILS = {
     "hw-legalize-modules": [
         r"unsupported packed array expression",
-        r"cannot lower a clocked assertion inside a procedural region"],
+        r"cannot lower a clocked assertion inside a procedural region",
+    ],
     "sv-mask-non-synthesizable": [
         r"pass 'sv-mask-non-synthesizable' needs a non-empty 'macro' in "
-        r"'ifdef' mode"],
+        r"'ifdef' mode"
+    ],
     "hw-eliminate-inout-ports": [
         r"'[\w.]+' op uses hw\.inout port .* but the operation itself is "
         r"unsupported\.",
@@ -110,20 +128,23 @@ FAILS = {
         r"'hw\.instance' op connects inout port .*, which its module writes, "
         r"from a procedural region; the assignment that replaces it cannot "
         r"stand there",
-        r"cycle detected in instance graph"],
-    "sv-trace-iverilog": [r"Expected exactly one top level node",
-                          r"top module is not a HWModuleOp",
-                          r"cycle detected in instance graph"],
+        r"cycle detected in instance graph",
+    ],
+    "sv-trace-iverilog": [
+        r"Expected exactly one top level node",
+        r"top module is not a HWModuleOp",
+        r"cycle detected in instance graph",
+    ],
 }
 # Diagnostics that a pass documents as reported without failing.
 SOFT = {
     "hw-export-module-hierarchy": [
-        r"instance '.*' of module '@.*' closes a cycle in the instance "
-        r"hierarchy",
+        r"instance '.*' of module '@.*' closes a cycle in the instance " r"hierarchy",
         r"element .* of \"firrtl\.moduleHierarchyFile\" is not an output "
         r"file; it is skipped",
         r"the instance hierarchy for .* needs more than \d+ names; the file "
-        r"is skipped"],
+        r"is skipped",
+    ],
     "hw-generator-callout": [
         r"portname attribute .* value specified on the rtl\.module\.generated "
         r"operation is not handled, only integer and string types supported\.",
@@ -136,16 +157,24 @@ SOFT = {
         r"cannot find executable '.*' in path '.*'",
         r"cannot generate a unique temporary file name",
         r"execution of '.*' failed",
-        r"execution of '.*' did not produce any output file named '.*'"],
-    "hw-legalize-modules": [r"unknown lowering option '.*'",
-                            r"'hw\.loweringOptions' must be a string attribute"],
-    "prettify-verilog": [r"unknown lowering option '.*'",
-                         r"'hw\.loweringOptions' must be a string attribute"],
+        r"execution of '.*' did not produce any output file named '.*'",
+    ],
+    "hw-legalize-modules": [
+        r"unknown lowering option '.*'",
+        r"'hw\.loweringOptions' must be a string attribute",
+    ],
+    "prettify-verilog": [
+        r"unknown lowering option '.*'",
+        r"'hw\.loweringOptions' must be a string attribute",
+    ],
 }
-CRASH = re.compile(r"LLVM ERROR:|Assertion [`'].*' failed|^Stack dump:|"
-                   r"PLEASE submit a bug report|ERROR: AddressSanitizer|"
-                   r"ERROR: LeakSanitizer|: runtime error: |"
-                   r"UndefinedBehaviorSanitizer", re.M)
+CRASH = re.compile(
+    r"LLVM ERROR:|Assertion [`'].*' failed|^Stack dump:|"
+    r"PLEASE submit a bug report|ERROR: AddressSanitizer|"
+    r"ERROR: LeakSanitizer|: runtime error: |"
+    r"UndefinedBehaviorSanitizer",
+    re.M,
+)
 ERROR = re.compile(r"^(?:.*?:\d+:\d+: |<unknown>:0: |[^:\s]*: )?error: (.*)$")
 NOT_BUILT = "is not implemented yet"
 DIAG = re.compile(r"^(.*?):(\d+):(\d+): (?:error|warning|note|remark): ")
@@ -153,9 +182,17 @@ PASS_ARG = re.compile(r"[a-z][a-z-]+[a-z]")
 
 
 def passes_of(pipeline):
-    return set(PASS_ARG.findall(pipeline)) & (set(FAILS) | set(SOFT) | {
-        "hw-stub-external-modules", "hw-cleanup", "prettify-verilog",
-        "sv-mask-non-synthesizable", "hw-export-module-hierarchy"})
+    return set(PASS_ARG.findall(pipeline)) & (
+        set(FAILS)
+        | set(SOFT)
+        | {
+            "hw-stub-external-modules",
+            "hw-cleanup",
+            "prettify-verilog",
+            "sv-mask-non-synthesizable",
+            "hw-export-module-hierarchy",
+        }
+    )
 
 
 def allowed(table, pipeline):
@@ -201,8 +238,7 @@ def classify(rc, stderr, pipeline, timed_out=False, printed=False):
         return "ok", ""
     if not errors:
         return "fault", "failed without a diagnostic"
-    bad = [e for e in errors
-           if not any(p.search(e) for p in fails + soft)]
+    bad = [e for e in errors if not any(p.search(e) for p in fails + soft)]
     if bad:
         return "fault", "unexpected diagnostic: " + bad[0]
     if not any(any(p.search(e) for p in fails) for e in errors):
@@ -228,26 +264,42 @@ class Runner:
         env = dict(os.environ, TMPDIR=cwd)
         for attempt in range(5):
             try:
-                p = subprocess.run([self.svt_opt] + argv, cwd=cwd, env=env,
-                                   input=stdin, capture_output=True,
-                                   timeout=timeout or self.timeout)
-                return (p.returncode, p.stdout,
-                        p.stderr.decode(errors="replace"), False)
+                p = subprocess.run(
+                    [self.svt_opt] + argv,
+                    cwd=cwd,
+                    env=env,
+                    input=stdin,
+                    capture_output=True,
+                    timeout=timeout or self.timeout,
+                )
+                return (
+                    p.returncode,
+                    p.stdout,
+                    p.stderr.decode(errors="replace"),
+                    False,
+                )
             except subprocess.TimeoutExpired as e:
-                return (-1, e.stdout or b"",
-                        (e.stderr or b"").decode(errors="replace"), True)
+                return (
+                    -1,
+                    e.stdout or b"",
+                    (e.stderr or b"").decode(errors="replace"),
+                    True,
+                )
             except OSError:
                 # The binary is being rebuilt under a long run: wait for it.
                 if attempt == 4:
                     raise
-                time.sleep(2 ** attempt)
+                time.sleep(2**attempt)
 
     def reproducer(self, seed, argv):
-        gen = (f"python3 {shlex.quote(os.path.join(ROOT, 'scripts', 'gen-design'))}"
-               f" --stress --seed {seed} --modules {self.max_modules}"
-               f" --size {self.max_size}")
-        return (f"{gen} | {shlex.quote(self.svt_opt)} "
-                + " ".join(shlex.quote(a) for a in argv))
+        gen = (
+            f"python3 {shlex.quote(os.path.join(ROOT, 'scripts', 'gen-design'))}"
+            f" --stress --seed {seed} --modules {self.max_modules}"
+            f" --size {self.max_size}"
+        )
+        return f"{gen} | {shlex.quote(self.svt_opt)} " + " ".join(
+            shlex.quote(a) for a in argv
+        )
 
     def design(self, seed):
         return designs.generate(seed, self.max_modules, self.max_size, True)
@@ -286,9 +338,12 @@ class Runner:
         if rc3 == 0 and out3 == out:
             return cls, detail
         cls3, _ = classify(rc3, err3, "", to3)
-        return ("crash" if cls3 == "crash" else "fault",
-                "output does not parse back: " + first_error(err3)
-                if rc3 != 0 else "output prints back differently")
+        return (
+            "crash" if cls3 == "crash" else "fault",
+            "output does not parse back: " + first_error(err3)
+            if rc3 != 0
+            else "output prints back differently",
+        )
 
     def seed(self, seed):
         """Runs one seed alone; returns a list of (run, class, detail, command)."""
@@ -346,9 +401,14 @@ class Runner:
             for s, (ok, _, err) in zip(good, chunks):
                 cls, detail = classify(0 if ok else 1, err, "")
                 if cls != "ok":
-                    results[s].append(("parse", "bad-input",
-                                       detail or first_error(err),
-                                       self.reproducer(s, [])))
+                    results[s].append(
+                        (
+                            "parse",
+                            "bad-input",
+                            detail or first_error(err),
+                            self.reproducer(s, []),
+                        )
+                    )
             good = [s for s in good if not results[s]]
             if not good:
                 return results
@@ -361,9 +421,9 @@ class Runner:
                 singles[s] = single
             for name, pipeline in self.runs:
                 if not callable(pipeline):
-                    for s, res in self.batch_run(cwd, path, bounds, good,
-                                                 singles, name,
-                                                 pipeline).items():
+                    for s, res in self.batch_run(
+                        cwd, path, bounds, good, singles, name, pipeline
+                    ).items():
                         results[s].append(res)
                     continue
                 # A pipeline per seed: one batch per pipeline.
@@ -372,9 +432,11 @@ class Runner:
                     groups.setdefault(pipeline(s), []).append(s)
                 for k, (text, group) in enumerate(groups.items()):
                     gpath, gbounds = self.write_batch(
-                        cwd, f"{name}{k}.mlir", group, designs)
-                    for s, res in self.batch_run(cwd, gpath, gbounds, group,
-                                                 singles, name, text).items():
+                        cwd, f"{name}{k}.mlir", group, designs
+                    )
+                    for s, res in self.batch_run(
+                        cwd, gpath, gbounds, group, singles, name, text
+                    ).items():
                         results[s].append(res)
             return results
         finally:
@@ -400,9 +462,9 @@ class Runner:
     def run_batch(self, cwd, argv, path, bounds, stdin=None):
         """One -split-input-file run: per chunk (succeeded, output, stderr),
         or None when the outcome cannot be split into chunks."""
-        rc, out, err, to = self.svt(cwd, ["--split-input-file"] + argv,
-                                    stdin=stdin,
-                                    timeout=self.timeout * 2)
+        rc, out, err, to = self.svt(
+            cwd, ["--split-input-file"] + argv, stdin=stdin, timeout=self.timeout * 2
+        )
         if to or rc not in (0, 1) or CRASH.search(err):
             return None
         pieces = out.split(b"// -----\n")
@@ -421,14 +483,12 @@ class Runner:
         argv = [path, f"--pass-pipeline={pipeline}", "-verify-each"]
         first = self.run_batch(cwd, argv, path, bounds)
         if first is None:
-            return {s: self.run_one(s, cwd, singles[s], name, pipeline)
-                    for s in seeds}
+            return {s: self.run_one(s, cwd, singles[s], name, pipeline) for s in seeds}
         out = {}
         classes = {}
         for s, (ok, _, err) in zip(seeds, first):
             classes[s] = classify(0 if ok else 1, err, pipeline)
-            out[s] = (name, classes[s][0], classes[s][1],
-                      self.reproducer(s, argv[1:]))
+            out[s] = (name, classes[s][0], classes[s][1], self.reproducer(s, argv[1:]))
         if self.determinism:
             for extra in ([], ["--mlir-disable-threading"]):
                 again = self.run_batch(cwd, argv + extra, path, bounds)
@@ -439,23 +499,33 @@ class Runner:
                     if again is None:
                         out[s] = self.run_one(s, cwd, singles[s], name, pipeline)
                     elif again[k] != first[k]:
-                        out[s] = (name, "fault", f"nondeterministic output ({what})",
-                                  self.reproducer(s, argv[1:] + extra))
+                        out[s] = (
+                            name,
+                            "fault",
+                            f"nondeterministic output ({what})",
+                            self.reproducer(s, argv[1:] + extra),
+                        )
         if self.roundtrip:
             oks = [k for k, s in enumerate(seeds) if out[s][1] == "ok"]
             if oks:
                 text = b"// -----\n".join(first[k][1] for k in oks)
-                back = self.run_batch(cwd, ["-"], "<stdin>",
-                                      chunk_bounds([first[k][1] for k in oks]),
-                                      stdin=text)
+                back = self.run_batch(
+                    cwd,
+                    ["-"],
+                    "<stdin>",
+                    chunk_bounds([first[k][1] for k in oks]),
+                    stdin=text,
+                )
                 for j, k in enumerate(oks):
                     s = seeds[k]
                     if back is not None and back[j][1].rstrip() == first[k][1].rstrip():
                         continue
-                    cls, detail = self.roundtrip_one(cwd, first[k][1].rstrip(b"\n") + b"\n",
-                                                     "ok", "")
+                    cls, detail = self.roundtrip_one(
+                        cwd, first[k][1].rstrip(b"\n") + b"\n", "ok", ""
+                    )
                     out[s] = (name, cls, detail, out[s][3])
         return out
+
 
 def split_diagnostics(stderr, path, bounds):
     """Splits svt-opt's diagnostics by the chunk their line falls in; None

@@ -11,16 +11,21 @@ import sys
 
 n = int(sys.argv[1])
 for k in range(n + 1):
-    attrs = (' attributes {firrtl.moduleHierarchyFile = '
-             '[#hw.output_file<"h.json">]}' if k == 0 else "")
+    attrs = (
+        " attributes {firrtl.moduleHierarchyFile = " '[#hw.output_file<"h.json">]}'
+        if k == 0
+        else ""
+    )
     print(f"hw.module @M{k}(in %clk : i1, inout %io : i1){attrs} {{")
     print("  %v = sv.read_inout %io : !hw.inout<i1>")
     print("  %r = sv.reg : !hw.inout<i1>")
     print("  sv.always posedge %clk {\n    sv.passign %r, %v : i1\n  }")
     print("  sv.assert.concurrent posedge %clk, %v : i1")
     if k < n:
-        print(f'  hw.instance "u" @M{k + 1}(clk: %clk : i1, io: %io : '
-              "!hw.inout<i1>) -> ()")
+        print(
+            f'  hw.instance "u" @M{k + 1}(clk: %clk : i1, io: %io : '
+            "!hw.inout<i1>) -> ()"
+        )
     else:
         print("  sv.assign %io, %clk : i1")
     print("}")

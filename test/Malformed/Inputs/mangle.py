@@ -26,12 +26,12 @@ def garbage():
     yield bytes(rng.randrange(256) for _ in range(300)).replace(b"\n", b" ")
     yield b"hw.module @A(in %a : i1) {\x00 %x = \x00 }\n"
     yield b"hw.module @\xff\xfe(in %a : i1) {}\n"
-    yield b"hw.module @A(in %a : i1) { sv.verbatim \"" + b"x" * 1000000 + b"\n"
+    yield b'hw.module @A(in %a : i1) { sv.verbatim "' + b"x" * 1000000 + b"\n"
     yield b"hw.module @A() { %c = hw.constant " + b"9" * 5000 + b" : i8 }\n"
     yield b"hw.module @A() { sv.initial { sv.initial { }\n"
     yield b"hw.module @A() ]]]] }\n"
     yield b"module { module { hw.module @A( }\n"
-    yield b"\"builtin.module\"() ({\n"
+    yield b'"builtin.module"() ({\n'
 
 
 def main():
@@ -80,10 +80,11 @@ def main():
         if pieces[k].strip():
             sys.exit(f"mangle: input {k} was accepted:\n{chunk[-200:]!r}")
         if not errors[k]:
-            sys.exit(f"mangle: input {k} was refused without a diagnostic "
-                     f"on its lines:\n{chunk[-200:]!r}")
-    print(f"mangle: {len(chunks)} damaged inputs refused, each with a "
-          f"diagnostic")
+            sys.exit(
+                f"mangle: input {k} was refused without a diagnostic "
+                f"on its lines:\n{chunk[-200:]!r}"
+            )
+    print(f"mangle: {len(chunks)} damaged inputs refused, each with a " f"diagnostic")
 
 
 if __name__ == "__main__":

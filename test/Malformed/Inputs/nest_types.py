@@ -26,14 +26,15 @@ def nested(kinds, n):
 
 
 n = int(sys.argv[1])
-kinds = sys.argv[2:] or ["array", "uarray", "struct", "typealias", "inout",
-                         "mix"]
+kinds = sys.argv[2:] or ["array", "uarray", "struct", "typealias", "inout", "mix"]
 chunks = []
 for kind in kinds:
     if kind == "inout":
         ty = "!hw.inout<" + nested(["array"], n - 1) + ">"
-        chunks.append(f"hw.module @{kind}(inout %a : {ty[len('!hw.inout<'):-1]})"
-                      f" {{\n  %r = sv.read_inout %a : {ty}\n}}")
+        chunks.append(
+            f"hw.module @{kind}(inout %a : {ty[len('!hw.inout<'):-1]})"
+            f" {{\n  %r = sv.read_inout %a : {ty}\n}}"
+        )
     elif kind == "mix":
         chunks.append(f"hw.module @{kind}(in %a : {nested(list(WRAP), n)}) {{}}")
     else:

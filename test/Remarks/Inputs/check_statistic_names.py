@@ -51,8 +51,10 @@ def main():
     seen = set()
     for pass_name, keys in remarks(sys.argv[2]):
         if statistics.get(pass_name) != keys:
-            sys.exit(f"{pass_name}: remark counts {keys}, catalogue "
-                     f"statistics {statistics.get(pass_name)}")
+            sys.exit(
+                f"{pass_name}: remark counts {keys}, catalogue "
+                f"statistics {statistics.get(pass_name)}"
+            )
         seen.add(pass_name)
     for pass_name in sorted(seen):
         print(f"{pass_name}: {', '.join(statistics[pass_name])}")

@@ -6,10 +6,12 @@
               pass applies)
   stress      the small, highly varied designs of scripts/stress
               (stress_types: their types, scopes and modules;
-              stress_statements: their statements and module bodies)
+              stress_statements: their statements; stress_modules: ports,
+              instances and module bodies)
   sim         closed designs that a simulator or Yosys can run, for
-              scripts/equiv and scripts/formal (sim_groups: their
-              statement groups)
+              scripts/equiv and scripts/formal (sim_types: values, blocks
+              and modules; sim_groups and sim_aggregates: their statement
+              groups)
   shapes      the worst-case shapes of the benchmark, one per pass cost
 
 scripts/gen-design and scripts/gen-shape write them from the command line.

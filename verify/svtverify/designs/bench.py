@@ -102,21 +102,24 @@ class DesignGenerator:
         """Equivalent always_ff and always blocks on one clock, for merging."""
         r = self.reg(b, name="q")
         c = self.const(b, 8)
-        b.nested("sv.alwaysff(posedge %clk)",
-                 lambda i: i.op(f"sv.passign {r}, {v} : i8"))
+        b.nested(
+            "sv.alwaysff(posedge %clk)", lambda i: i.op(f"sv.passign {r}, {v} : i8")
+        )
 
         def second(i):
             x = i.fresh("x")
             i.op(f"{x} = comb.add {v}, {c} : i8")
             i.op(f"sv.passign {r}, {x} : i8")
+
         b.nested("sv.alwaysff(posedge %clk)", second)
-        b.nested("sv.always posedge %clk",
-                 lambda i: i.op(f"sv.passign {r}, {v} : i8"))
-        b.nested("sv.always posedge %clk",
-                 lambda i: i.nested("sv.if %cond", lambda t: t.op(
-                     f"sv.passign {r}, {c} : i8")))
-        b.nested("sv.always negedge %clk",
-                 lambda i: i.op(f"sv.passign {r}, {v} : i8"))
+        b.nested("sv.always posedge %clk", lambda i: i.op(f"sv.passign {r}, {v} : i8"))
+        b.nested(
+            "sv.always posedge %clk",
+            lambda i: i.nested(
+                "sv.if %cond", lambda t: t.op(f"sv.passign {r}, {c} : i8")
+            ),
+        )
+        b.nested("sv.always negedge %clk", lambda i: i.op(f"sv.passign {r}, {v} : i8"))
         return self.read(b, r)
 
     def group_initial_ifdef(self, b, v, m):
@@ -132,9 +135,13 @@ class DesignGenerator:
             w = i.fresh("w")
             i.op(f"{w} = sv.wire : !hw.inout<i8>")
             i.op(f"sv.assign {w}, {src} : i8")
+
         b.nested(f"sv.ifdef @{macro}", lambda i: wire(i, v))
-        b.nested(f"sv.ifdef @{macro}", lambda i: wire(i, zero),
-                 lambda e: e.nested(f"sv.ifdef @{other}", lambda i: wire(i, v)))
+        b.nested(
+            f"sv.ifdef @{macro}",
+            lambda i: wire(i, zero),
+            lambda e: e.nested(f"sv.ifdef @{other}", lambda i: wire(i, v)),
+        )
         return self.read(b, r)
 
     def group_procedural_if(self, b, v, m):
@@ -151,13 +158,20 @@ class DesignGenerator:
             i.nested("sv.if %cond", lambda x: x.op(f"sv.passign {r}, {c} : i8"))
             x = i.fresh("x")
             i.op(f"{x} = comb.xor {v}, {c} : i8")
-            i.nested("sv.if %cond",
-                     lambda y: y.op(f"sv.passign {r}, {x} : i8"),
-                     lambda y: y.op(f"sv.passign {r}, {s} : i8"))
-            i.nested(f"sv.ifdef.procedural @{self.MACROS[0]}",
-                     lambda y: y.op(f"sv.bpassign {r}, {t} : i8"))
-            i.nested(f"sv.ifdef.procedural @{self.MACROS[0]}",
-                     lambda y: y.op(f"sv.bpassign {r}, {s} : i8"))
+            i.nested(
+                "sv.if %cond",
+                lambda y: y.op(f"sv.passign {r}, {x} : i8"),
+                lambda y: y.op(f"sv.passign {r}, {s} : i8"),
+            )
+            i.nested(
+                f"sv.ifdef.procedural @{self.MACROS[0]}",
+                lambda y: y.op(f"sv.bpassign {r}, {t} : i8"),
+            )
+            i.nested(
+                f"sv.ifdef.procedural @{self.MACROS[0]}",
+                lambda y: y.op(f"sv.bpassign {r}, {s} : i8"),
+            )
+
         b.nested("sv.always posedge %clk", body)
         return self.read(b, r)
 
@@ -180,15 +194,16 @@ class DesignGenerator:
             for k, f in enumerate(updates):
                 nxt = i.fresh("s")
                 val = v if k % 2 == 0 else c
-                i.op(f"{nxt} = hw.struct_inject {cur}[\"{f}\"], {val} : {ty}")
+                i.op(f'{nxt} = hw.struct_inject {cur}["{f}"], {val} : {ty}')
                 cur = nxt
             n0 = i.fresh("s")
-            i.op(f"{n0} = hw.struct_extract {base}[\"n\"] : {ty}")
+            i.op(f'{n0} = hw.struct_extract {base}["n"] : {ty}')
             n1 = i.fresh("s")
-            i.op(f"{n1} = hw.struct_inject {n0}[\"y\"], {v} : {inner}")
+            i.op(f'{n1} = hw.struct_inject {n0}["y"], {v} : {inner}')
             nxt = i.fresh("s")
-            i.op(f"{nxt} = hw.struct_inject {cur}[\"n\"], {n1} : {ty}")
+            i.op(f'{nxt} = hw.struct_inject {cur}["n"], {n1} : {ty}')
             i.op(f"sv.passign {r}, {nxt} : {ty}")
+
         b.nested("sv.alwaysff(posedge %clk)", body)
 
         flat = "!hw.struct<p: i8, q: i8>"
@@ -198,14 +213,15 @@ class DesignGenerator:
             s0 = i.fresh("s")
             i.op(f"{s0} = hw.struct_create ({c}, {c}) : {flat}")
             s1 = i.fresh("s")
-            i.op(f"{s1} = hw.struct_inject {s0}[\"p\"], {v} : {flat}")
+            i.op(f'{s1} = hw.struct_inject {s0}["p"], {v} : {flat}')
             s2 = i.fresh("s")
-            i.op(f"{s2} = hw.struct_inject {s1}[\"q\"], {c} : {flat}")
+            i.op(f'{s2} = hw.struct_inject {s1}["q"], {c} : {flat}')
             i.op(f"sv.passign {r2}, {s2} : {flat}")
+
         b.nested("sv.alwaysff(posedge %clk)", overwrite)
         whole = self.read(b, r, ty)
         f = b.fresh("f")
-        b.op(f"{f} = hw.struct_extract {whole}[\"a\"] : {ty}")
+        b.op(f'{f} = hw.struct_extract {whole}["a"] : {ty}')
         return f
 
     def group_array_assign(self, b, v, m):
@@ -218,6 +234,7 @@ class DesignGenerator:
             a = i.fresh("a")
             i.op(f"{a} = hw.array_create {v} : i8")
             i.op(f"sv.passign {r}, {a} : {one}")
+
         b.nested("sv.alwaysff(posedge %clk)", body)
         k0 = self.const(b, 0, 0)
         e = b.fresh("m")
@@ -235,13 +252,13 @@ class DesignGenerator:
             b.op(f"{w} = sv.wire : !hw.inout<i8>")
             b.op(f"sv.assign {w}, {n} : i8")
         r = self.reg(b)
-        b.nested("sv.always posedge %clk",
-                 lambda i: i.op(f"sv.passign {r}, {n} : i8"))
+        b.nested("sv.always posedge %clk", lambda i: i.op(f"sv.passign {r}, {n} : i8"))
 
         def init(i):
             a = i.fresh("x")
             i.op(f"{a} = comb.and {n}, {v} : i8")
             i.op(f"sv.bpassign {r}, {a} : i8")
+
         b.nested("sv.initial", init)
         n2 = b.fresh("n")
         b.op(f"{n2} = comb.xor {v}, {ones} : i8")
@@ -264,16 +281,18 @@ class DesignGenerator:
         def first(i):
             i.op(f"sv.passign {r}, {k} : i8")
             i.nested("sv.if %en", lambda t: t.op(f"sv.passign {r}, {k} : i8"))
+
         b.nested("sv.always posedge %clk", first)
 
         def second(i):
             x = i.fresh("x")
             i.op(f"{x} = comb.add {v}, {k} : i8")
             i.op(f"sv.passign {r}, {x} : i8")
+
         b.nested("sv.alwaysff(posedge %clk)", second)
         if m.param:
             p = b.fresh("p")
-            b.op(f"{p} = hw.param.value \"DEPTH\" : i32")
+            b.op(f'{p} = hw.param.value "DEPTH" : i32')
             p8 = b.fresh("p")
             b.op(f"{p8} = comb.extract {p} from 0 : (i32) -> i8")
             b.nested("sv.initial", lambda i: i.op(f"sv.bpassign {r}, {p8} : i8"))
@@ -321,8 +340,10 @@ class DesignGenerator:
         b.op(f"{g4} = hw.array_get {mx}[{k}] : {ty}, i{iw}")
         # A register written whole and read by constant and dynamic indices.
         mem = self.reg(b, ty, name="mem")
-        b.nested("sv.alwaysff(posedge %clk)",
-                 lambda i: i.op(f"sv.passign {mem}, {a2} : {ty}"))
+        b.nested(
+            "sv.alwaysff(posedge %clk)",
+            lambda i: i.op(f"sv.passign {mem}, {a2} : {ty}"),
+        )
         k0 = self.const(b, iw, 0)
         e0 = b.fresh("m")
         b.op(f"{e0} = sv.array_index_inout {mem}[{k0}] : !hw.inout<{ty}>, i{iw}")
@@ -339,6 +360,7 @@ class DesignGenerator:
             s = i.fresh("x")
             i.op(f"{s} = comb.add {g}, {g0} : i8")
             i.op(f"sv.passign {r}, {s} : i8")
+
         b.nested("sv.always posedge %clk", body)
         out = b.fresh("x")
         b.op(f"{out} = comb.xor {g1}, {g2}, {g3}, {g4}, {r0}, {rd} : i8")
@@ -361,9 +383,12 @@ class DesignGenerator:
             i.op("sv.assert_property %cond : i1")
             i.op("sv.assume_property %cond enable %en : i1")
             i.nested("sv.if %en", lambda t: t.op("sv.cover_property %cond : i1"))
+
         b.nested("sv.always posedge %clk", body)
-        b.nested(f"sv.ifdef @{self.MACROS[1]}",
-                 lambda i: i.op('sv.assert_property %en on posedge %clk : i1'))
+        b.nested(
+            f"sv.ifdef @{self.MACROS[1]}",
+            lambda i: i.op("sv.assert_property %en on posedge %clk : i1"),
+        )
         return v
 
     def group_mixed(self, b, v, m):
@@ -377,16 +402,27 @@ class DesignGenerator:
         b.op(f"{mx} = comb.mux %en, {inc}, {v} : i8")
 
         def body(i):
-            i.nested("sv.if %rst",
-                     lambda t: t.op(f"sv.passign {r}, {one} : i8"),
-                     lambda e: e.op(f"sv.passign {r}, {mx} : i8"))
+            i.nested(
+                "sv.if %rst",
+                lambda t: t.op(f"sv.passign {r}, {one} : i8"),
+                lambda e: e.op(f"sv.passign {r}, {mx} : i8"),
+            )
+
         b.nested("sv.alwaysff(posedge %clk)", body)
         return mx
 
-    GROUPS = ("group_always", "group_initial_ifdef", "group_procedural_if",
-              "group_struct", "group_array_assign", "group_nots",
-              "group_constants", "group_arrays", "group_assertions",
-              "group_mixed")
+    GROUPS = (
+        "group_always",
+        "group_initial_ifdef",
+        "group_procedural_if",
+        "group_struct",
+        "group_array_assign",
+        "group_nots",
+        "group_constants",
+        "group_arrays",
+        "group_assertions",
+        "group_mixed",
+    )
 
     # -- modules ---------------------------------------------------------------
 
@@ -417,10 +453,12 @@ class DesignGenerator:
             params = "<DEPTH: i32 = 8>" if child.param else ""
             res = b.fresh("o")
             attr = " {doNotPrint}" if dnp else ""
-            b.op(f"{res} = hw.instance \"u{i}\" @{child.name}{params}("
-                 f"clk: %clk : i1, rst: %rst : i1, din: {out} : i8, "
-                 f"sel: %sel : i8, bus: {bus} : !hw.inout<i8>) -> (dout: i8)"
-                 f"{attr}")
+            b.op(
+                f'{res} = hw.instance "u{i}" @{child.name}{params}('
+                f"clk: %clk : i1, rst: %rst : i1, din: {out} : i8, "
+                f"sel: %sel : i8, bus: {bus} : !hw.inout<i8>) -> (dout: i8)"
+                f"{attr}"
+            )
             mixed = b.fresh("x")
             if wire:
                 driven = self.read(b, wire)
@@ -430,25 +468,34 @@ class DesignGenerator:
             out = mixed
         for i, ext in enumerate(m.externs):
             res = b.fresh("o")
-            b.op(f"{res} = hw.instance \"ext{i}\" @{ext}(a: {out} : i8) -> (y: i8)")
+            b.op(f'{res} = hw.instance "ext{i}" @{ext}(a: {out} : i8) -> (y: i8)')
             out = res
         for i, gen in enumerate(m.generated):
             res = b.fresh("o")
-            b.op(f"{res} = hw.instance \"gen{i}\" @{gen}(clk: %clk : i1, "
-                 f"d: {out} : i8) -> (q: i8)")
+            b.op(
+                f'{res} = hw.instance "gen{i}" @{gen}(clk: %clk : i1, '
+                f"d: {out} : i8) -> (q: i8)"
+            )
             out = res
         b.op(f"hw.output {out} : i8")
 
     def render(self, m):
         params = "<DEPTH: i32 = 4>" if m.param else ""
-        ports = ["in %clk : i1", "in %rst : i1", "in %din : i8", "in %sel : i8",
-                 "out dout : i8"]
+        ports = [
+            "in %clk : i1",
+            "in %rst : i1",
+            "in %din : i8",
+            "in %sel : i8",
+            "out dout : i8",
+        ]
         if m.has_bus:
             ports.append("inout %bus : i8")
         attrs = ""
         if m.level == 0:
-            attrs = (' attributes {firrtl.moduleHierarchyFile = '
-                     '[#hw.output_file<"hierarchy.json">]}')
+            attrs = (
+                " attributes {firrtl.moduleHierarchyFile = "
+                '[#hw.output_file<"hierarchy.json">]}'
+            )
         out = [f"  hw.module @{m.name}{params}({', '.join(ports)}){attrs} {{"]
         out += m.lines
         out.append("  }")
@@ -502,19 +549,27 @@ def generate_default(seed, modules, size, depth=6):
             m.generated = ["Gen0", "Gen1"]
         gen.build(m, size)
 
-    out = ['module attributes {hw.loweringOptions = '
-           '"disallowPackedArrays,disallowClockedAssertions"} {']
+    out = [
+        "module attributes {hw.loweringOptions = "
+        '"disallowPackedArrays,disallowClockedAssertions"} {'
+    ]
     for macro in DesignGenerator.MACROS:
         out.append(f"  sv.macro.decl @{macro}")
     out.append("  hw.module.extern @Ext0(in a : i8, out y : i8)")
-    out.append('  hw.module.extern @Ext1(in a : i8, out y : i8) '
-               'attributes {verilogName = "ext_one"}')
+    out.append(
+        "  hw.module.extern @Ext1(in a : i8, out y : i8) "
+        'attributes {verilogName = "ext_one"}'
+    )
     out.append('  hw.generator.schema @FifoSchema, "fifo_gen", ["WIDTH", "KIND"]')
     out.append('  hw.generator.schema @RamSchema, "ram_gen", ["DEPTH"]')
-    out.append("  hw.module.generated @Gen0, @FifoSchema(in clk : i1, in d : i8, "
-               'out q : i8) attributes {KIND = "fifo", WIDTH = 8 : i32}')
-    out.append("  hw.module.generated @Gen1, @RamSchema(in clk : i1, in d : i8, "
-               "out q : i8) attributes {DEPTH = 16 : i32}")
+    out.append(
+        "  hw.module.generated @Gen0, @FifoSchema(in clk : i1, in d : i8, "
+        'out q : i8) attributes {KIND = "fifo", WIDTH = 8 : i32}'
+    )
+    out.append(
+        "  hw.module.generated @Gen1, @RamSchema(in clk : i1, in d : i8, "
+        "out q : i8) attributes {DEPTH = 16 : i32}"
+    )
     # Leaves first, so the text reads bottom-up like emitted Verilog.
     for m in sorted(mods, key=lambda m: -m.level):
         out.append(gen.render(m))

@@ -29,5 +29,8 @@ def key(name):
 def count_ops(text):
     """The number of operations in a design written by this generator: every
     line except those that only close or separate regions."""
-    return sum(1 for line in text.splitlines()
-               if line.strip() and not line.lstrip().startswith("}"))
+    return sum(
+        1
+        for line in text.splitlines()
+        if line.strip() and not line.lstrip().startswith("}")
+    )

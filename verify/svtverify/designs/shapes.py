@@ -38,14 +38,18 @@ from .core import index_width
 
 def concat_chain(n):
     w = index_width(n)
-    out = ['module attributes {hw.loweringOptions = "disallowPackedArrays"} {',
-           f"hw.module @Chain(in %x : i8, in %i : i{w}, out o : i8) {{",
-           "  %a1 = hw.array_create %x : i8"]
+    out = [
+        'module attributes {hw.loweringOptions = "disallowPackedArrays"} {',
+        f"hw.module @Chain(in %x : i8, in %i : i{w}, out o : i8) {{",
+        "  %a1 = hw.array_create %x : i8",
+    ]
     for k in range(2, n + 1):
         out.append(f"  %e{k} = comb.xor %x, %x : i8")
         out.append(f"  %c{k} = hw.array_create %e{k} : i8")
-        out.append(f"  %a{k} = hw.array_concat %c{k}, %a{k - 1} : "
-                   f"!hw.array<1xi8>, !hw.array<{k - 1}xi8>")
+        out.append(
+            f"  %a{k} = hw.array_concat %c{k}, %a{k - 1} : "
+            f"!hw.array<1xi8>, !hw.array<{k - 1}xi8>"
+        )
     out.append(f"  %g = hw.array_get %a{n}[%i] : !hw.array<{n}xi8>, i{w}")
     out.append("  hw.output %g : i8")
     out += ["}", "}"]
@@ -72,47 +76,62 @@ def inout_ports(n):
 
 
 def instance_chain(n):
-    out = ["hw.module @M0(in %x : i8, inout %bus : i8, out y : i8) {",
-           "  %r = sv.read_inout %bus : !hw.inout<i8>",
-           "  sv.assign %bus, %x : i8",
-           "  hw.output %r : i8", "}"]
+    out = [
+        "hw.module @M0(in %x : i8, inout %bus : i8, out y : i8) {",
+        "  %r = sv.read_inout %bus : !hw.inout<i8>",
+        "  sv.assign %bus, %x : i8",
+        "  hw.output %r : i8",
+        "}",
+    ]
     for k in range(1, n):
         attrs = ""
         if k == n - 1:
-            attrs = (' attributes {firrtl.moduleHierarchyFile = '
-                     '[#hw.output_file<"hierarchy.json">]}')
-        out.append(f"hw.module @M{k}(in %x : i8, inout %bus : i8, "
-                   f"out y : i8){attrs} {{")
-        out.append(f'  %y = hw.instance "u" @M{k - 1}(x: %x : i8, '
-                   "bus: %bus : !hw.inout<i8>) -> (y: i8)")
+            attrs = (
+                " attributes {firrtl.moduleHierarchyFile = "
+                '[#hw.output_file<"hierarchy.json">]}'
+            )
+        out.append(
+            f"hw.module @M{k}(in %x : i8, inout %bus : i8, " f"out y : i8){attrs} {{"
+        )
+        out.append(
+            f'  %y = hw.instance "u" @M{k - 1}(x: %x : i8, '
+            "bus: %bus : !hw.inout<i8>) -> (y: i8)"
+        )
         out += ["  hw.output %y : i8", "}"]
     return out
 
 
 def many_instances(n):
-    out = ['hw.generator.schema @Schema, "gen", ["WIDTH"]',
-           "hw.module.generated @Gen, @Schema(in d : i8, out q : i8) "
-           "attributes {WIDTH = 8 : i32}",
-           "hw.module.extern @Ext(in a : i8, out y : i8)",
-           "hw.module @Child(in %x : i8, inout %bus : i8, out y : i8) {",
-           "  %r = sv.read_inout %bus : !hw.inout<i8>",
-           "  sv.assign %bus, %x : i8",
-           "  hw.output %r : i8", "}",
-           "hw.module @Top(in %x : i8, out y : i8) attributes "
-           '{firrtl.moduleHierarchyFile = [#hw.output_file<"hierarchy.json">]} {']
+    out = [
+        'hw.generator.schema @Schema, "gen", ["WIDTH"]',
+        "hw.module.generated @Gen, @Schema(in d : i8, out q : i8) "
+        "attributes {WIDTH = 8 : i32}",
+        "hw.module.extern @Ext(in a : i8, out y : i8)",
+        "hw.module @Child(in %x : i8, inout %bus : i8, out y : i8) {",
+        "  %r = sv.read_inout %bus : !hw.inout<i8>",
+        "  sv.assign %bus, %x : i8",
+        "  hw.output %r : i8",
+        "}",
+        "hw.module @Top(in %x : i8, out y : i8) attributes "
+        '{firrtl.moduleHierarchyFile = [#hw.output_file<"hierarchy.json">]} {',
+    ]
     acc = "%x"
     for k in range(n):
         kind = k % 3
         if kind == 0:
             out.append(f"  %w{k} = sv.wire : !hw.inout<i8>")
-            out.append(f'  %o{k} = hw.instance "c{k}" @Child(x: {acc} : i8, '
-                       f"bus: %w{k} : !hw.inout<i8>) -> (y: i8)")
+            out.append(
+                f'  %o{k} = hw.instance "c{k}" @Child(x: {acc} : i8, '
+                f"bus: %w{k} : !hw.inout<i8>) -> (y: i8)"
+            )
         elif kind == 1:
-            out.append(f'  %o{k} = hw.instance "e{k}" @Ext(a: {acc} : i8) '
-                       "-> (y: i8)")
+            out.append(
+                f'  %o{k} = hw.instance "e{k}" @Ext(a: {acc} : i8) ' "-> (y: i8)"
+            )
         else:
-            out.append(f'  %o{k} = hw.instance "g{k}" @Gen(d: {acc} : i8) '
-                       "-> (q: i8)")
+            out.append(
+                f'  %o{k} = hw.instance "g{k}" @Gen(d: {acc} : i8) ' "-> (q: i8)"
+            )
         acc = f"%o{k}"
     out += [f"  hw.output {acc} : i8", "}"]
     return out
@@ -121,14 +140,18 @@ def many_instances(n):
 def struct_injects(n):
     ty = "!hw.struct<a: i8, b: i8, c: i8, d: i8>"
     fields = "abcd"
-    out = ["hw.module @Injects(in %clk : i1, in %x : i8, in %y : i8) {",
-           f"  %r = sv.reg name \"r\" : !hw.inout<{ty}>",
-           "  sv.alwaysff(posedge %clk) {",
-           f"    %s0 = sv.read_inout %r : !hw.inout<{ty}>"]
+    out = [
+        "hw.module @Injects(in %clk : i1, in %x : i8, in %y : i8) {",
+        f'  %r = sv.reg name "r" : !hw.inout<{ty}>',
+        "  sv.alwaysff(posedge %clk) {",
+        f"    %s0 = sv.read_inout %r : !hw.inout<{ty}>",
+    ]
     for k in range(1, n + 1):
         value = "%x" if k % 2 else "%y"
-        out.append(f"    %s{k} = hw.struct_inject %s{k - 1}[\"{fields[k % 4]}\"], "
-                   f"{value} : {ty}")
+        out.append(
+            f'    %s{k} = hw.struct_inject %s{k - 1}["{fields[k % 4]}"], '
+            f"{value} : {ty}"
+        )
     out.append(f"    sv.passign %r, %s{n} : {ty}")
     out += ["  }", "  hw.output", "}"]
     return out
@@ -161,13 +184,15 @@ def ifdef_one_macro(n):
 
 
 def assertions(n):
-    out = ['module attributes {hw.loweringOptions = "disallowClockedAssertions"} {',
-           "hw.module @Asserts(in %clk : i1, in %p : i1, in %en : i1) {"]
+    out = [
+        'module attributes {hw.loweringOptions = "disallowClockedAssertions"} {',
+        "hw.module @Asserts(in %clk : i1, in %p : i1, in %en : i1) {",
+    ]
     for k in range(n):
         if k % 2:
             out.append(f'  sv.assert_property %p on posedge %clk label "a{k}" : i1')
         else:
-            out.append(f"  sv.cover_property %p enable %en : i1")
+            out.append("  sv.cover_property %p enable %en : i1")
     out.append("  sv.always posedge %clk {")
     for k in range(n // 4):
         out.append("    sv.assert_property %p enable %en : i1")
@@ -184,22 +209,45 @@ def huge_module(n):
 SHAPES = {
     "concat-chain": (concat_chain, 3000, ["hw-legalize-modules"]),
     "inout-ports": (inout_ports, 1000, ["hw-eliminate-inout-ports"]),
-    "instance-chain": (instance_chain, 800,
-                       ["hw-export-module-hierarchy",
-                        "hw-eliminate-inout-ports", "sv-trace-iverilog"]),
-    "many-instances": (many_instances, 3000,
-                       ["hw-stub-external-modules", "hw-generator-callout",
-                        "hw-eliminate-inout-ports",
-                        "hw-export-module-hierarchy", "sv-trace-iverilog"]),
+    "instance-chain": (
+        instance_chain,
+        800,
+        ["hw-export-module-hierarchy", "hw-eliminate-inout-ports", "sv-trace-iverilog"],
+    ),
+    "many-instances": (
+        many_instances,
+        3000,
+        [
+            "hw-stub-external-modules",
+            "hw-generator-callout",
+            "hw-eliminate-inout-ports",
+            "hw-export-module-hierarchy",
+            "sv-trace-iverilog",
+        ],
+    ),
     "struct-injects": (struct_injects, 5000, ["prettify-verilog"]),
     "always-one-clock": (always_one_clock, 2000, ["hw-cleanup"]),
-    "ifdef-one-macro": (ifdef_one_macro, 2000,
-                        ["hw-cleanup", "sv-mask-non-synthesizable"]),
-    "assertions": (assertions, 5000,
-                   ["sv-mask-non-synthesizable", "hw-legalize-modules"]),
-    "huge-module": (huge_module, 500,
-                    ["hw-cleanup", "prettify-verilog", "hw-legalize-modules",
-                     "sv-mask-non-synthesizable", "sv-trace-iverilog"]),
+    "ifdef-one-macro": (
+        ifdef_one_macro,
+        2000,
+        ["hw-cleanup", "sv-mask-non-synthesizable"],
+    ),
+    "assertions": (
+        assertions,
+        5000,
+        ["sv-mask-non-synthesizable", "hw-legalize-modules"],
+    ),
+    "huge-module": (
+        huge_module,
+        500,
+        [
+            "hw-cleanup",
+            "prettify-verilog",
+            "hw-legalize-modules",
+            "sv-mask-non-synthesizable",
+            "sv-trace-iverilog",
+        ],
+    ),
 }
 
 

@@ -35,11 +35,12 @@ no Verilog parsing.
 
 import random
 
+from .sim_aggregates import SimAggregates
 from .sim_groups import SimGroups
 from .sim_types import WIDTHS, Block, Module, Val
 
 
-class SimGenerator(SimGroups):
+class SimGenerator(SimGroups, SimAggregates):
     def __init__(self, seed, narrow=False):
         self.rng = random.Random(seed)
         self.seed = seed
@@ -89,7 +90,10 @@ class SimGenerator(SimGroups):
         if v.width > width:
             low = self.rng.randint(0, v.width - width)
             name = m.fresh()
-            self.emit(b, f"{name} = comb.extract {v.name} from {low} : (i{v.width}) -> i{width}")
+            self.emit(
+                b,
+                f"{name} = comb.extract {v.name} from {low} : (i{v.width}) -> i{width}",
+            )
             return Val.of(name, width, v)
         # Replicate and cut: concat copies, then extract.
         parts = []
@@ -98,8 +102,11 @@ class SimGenerator(SimGroups):
             parts.append(v)
             total += v.width
         name = m.fresh()
-        self.emit(b, f"{name} = comb.concat {', '.join(p.name for p in parts)} : "
-                  + ", ".join(f"i{p.width}" for p in parts))
+        self.emit(
+            b,
+            f"{name} = comb.concat {', '.join(p.name for p in parts)} : "
+            + ", ".join(f"i{p.width}" for p in parts),
+        )
         cat = Val.of(name, total, v)
         return self.fit(m, b, cat, width) if total != width else cat
 
@@ -136,7 +143,9 @@ class SimGenerator(SimGroups):
             c = self.value(m, b, width, clean, depth - 1)
             name = m.fresh()
             two = " bin" if self.chance(0.1) else ""
-            self.emit(b, f"{name} = comb.mux{two} {cond.name}, {a.name}, {c.name} : i{width}")
+            self.emit(
+                b, f"{name} = comb.mux{two} {cond.name}, {a.name}, {c.name} : i{width}"
+            )
             return Val.of(name, width, a, c, cond)
         if r < 0.62:
             return self.bit_not(m, b, a)
@@ -145,7 +154,9 @@ class SimGenerator(SimGroups):
             hi = self.value(m, b, width - cut, clean, depth - 1)
             lo = self.fit(m, b, a, cut)
             name = m.fresh()
-            self.emit(b, f"{name} = comb.concat {hi.name}, {lo.name} : i{width - cut}, i{cut}")
+            self.emit(
+                b, f"{name} = comb.concat {hi.name}, {lo.name} : i{width - cut}, i{cut}"
+            )
             return Val.of(name, width, hi, lo)
         if r < 0.8 and width == 1:
             return self.cond(m, b, clean, depth - 1)
@@ -194,16 +205,21 @@ class SimGenerator(SimGroups):
     def clocked(self, m, b, fill, clock="%clk"):
         """A clocked block on the rising clock edge in one of the forms."""
         kind = self.pick(["ff", "ff", "always"])
-        head = (f"sv.alwaysff(posedge {clock})" if kind == "ff"
-                else f"sv.always posedge {clock}")
+        head = (
+            f"sv.alwaysff(posedge {clock})"
+            if kind == "ff"
+            else f"sv.always posedge {clock}"
+        )
         self.nested(b, head, fill)
 
     def reset_if(self, m, b, reg, ty, reset_value, update):
         """`if (rst) reg <= reset_value; else update(...)`."""
-        self.nested(b, "sv.if %rst",
-                    lambda t: self.emit(t, f"sv.passign {reg}, {reset_value(t)} : {ty}"),
-                    update)
-
+        self.nested(
+            b,
+            "sv.if %rst",
+            lambda t: self.emit(t, f"sv.passign {reg}, {reset_value(t)} : {ty}"),
+            update,
+        )
 
     # -- modules -----------------------------------------------------------
 
@@ -227,13 +243,22 @@ class SimGenerator(SimGroups):
             args.append(f"{n}: {target} : !hw.inout<i{w}>")
         params = ""
         if child.params and self.chance(0.7):
-            params = "<" + ", ".join(f"{n}: i32 = {self.rng.randint(0, 200)}" for n, _ in child.params) + ">"
+            params = (
+                "<"
+                + ", ".join(
+                    f"{n}: i32 = {self.rng.randint(0, 200)}" for n, _ in child.params
+                )
+                + ">"
+            )
         results = [m.fresh("o") for _ in child.outputs]
         lhs = f"{', '.join(results)} = " if results else ""
         outs = ", ".join(f"{n}: i{w}" for n, w in child.outputs)
         kind = "ext" if child.level < 0 else "u"
-        self.emit(b, f"{lhs}hw.instance \"{kind}{k}\" @{child.name}{params}("
-                  f"{', '.join(args)}) -> ({outs})")
+        self.emit(
+            b,
+            f'{lhs}hw.instance "{kind}{k}" @{child.name}{params}('
+            f"{', '.join(args)}) -> ({outs})",
+        )
         for r, (_, w), clean in zip(results, child.outputs, child.out_clean):
             b.vals.append(Val(r, w, clean != False, clean == "stable"))
         for target, w in driven:
@@ -246,12 +271,15 @@ class SimGenerator(SimGroups):
         b.vals.append(Val("%rst", 1, True, True))
         for n, _ in m.params:
             p = m.fresh("p")
-            self.emit(b, f"{p} = hw.param.value \"{n}\" : i32")
+            self.emit(b, f'{p} = hw.param.value "{n}" : i32')
             b.vals.append(Val(p, 32, True, True))
         # Inout ports: driven here or by a child instance.
         bus_free = list(m.inouts)
         count = self.rng.randint(2, 6)
-        groups = [self.pick(self.GROUPS) for _ in range(min(count, 3) if self.narrow else count)]
+        groups = [
+            self.pick(self.GROUPS)
+            for _ in range(min(count, 3) if self.narrow else count)
+        ]
         if not self.legal and self.chance(0.5):
             groups.append("group_array_free")
         if m.level == 0:
@@ -267,8 +295,12 @@ class SimGenerator(SimGroups):
                     # defined (the branches share nothing).
                     macro = self.pick(sorted(self.macros_used))
                     saved = list(b.vals)
-                    self.nested(b, f"sv.ifdef @{macro}", lambda t: self.instance(m, t, child, item[1], []),
-                                procedural=False)
+                    self.nested(
+                        b,
+                        f"sv.ifdef @{macro}",
+                        lambda t: self.instance(m, t, child, item[1], []),
+                        procedural=False,
+                    )
                     b.vals = saved
                     self.instance(m, b, child, item[1] + 100, bus_free)
                 else:
@@ -285,7 +317,11 @@ class SimGenerator(SimGroups):
         m.out_clean = ["stable" if v.stable else v.clean for v in values]
         outs = [v.name for v in values]
         if outs:
-            self.emit(b, f"hw.output {', '.join(outs)} : " + ", ".join(f"i{w}" for _, w in m.outputs))
+            self.emit(
+                b,
+                f"hw.output {', '.join(outs)} : "
+                + ", ".join(f"i{w}" for _, w in m.outputs),
+            )
         else:
             self.emit(b, "hw.output")
         return b.lines
@@ -299,7 +335,9 @@ class SimGenerator(SimGroups):
         for low in range(0, v.width, width):
             w = min(width, v.width - low)
             name = m.fresh()
-            self.emit(b, f"{name} = comb.extract {v.name} from {low} : (i{v.width}) -> i{w}")
+            self.emit(
+                b, f"{name} = comb.extract {v.name} from {low} : (i{v.width}) -> i{w}"
+            )
             pieces.append(self.fit(m, b, Val.of(name, w, v), width))
         return self.xor_all(m, b, pieces, width)
 
@@ -351,7 +389,9 @@ class SimGenerator(SimGroups):
         prefix = "in" if m.level == 0 else "x"
         for k in range(self.rng.randint(1, 5 if m.level == 0 else 3)):
             m.inputs.append((f"{prefix}{k}", self.width()))
-        for k in range(self.rng.randint(3, 5) if m.level == 0 else self.rng.randint(1, 3)):
+        for k in range(
+            self.rng.randint(3, 5) if m.level == 0 else self.rng.randint(1, 3)
+        ):
             width = self.pick([8, 13, 16, 32, 65]) if m.level == 0 else self.width()
             m.outputs.append((f"{'out' if m.level == 0 else 'y'}{k}", width))
         if self.chance(0.35):
@@ -360,14 +400,18 @@ class SimGenerator(SimGroups):
         if m.level > 0 and self.chance(0.2):
             m.params.append(("W", self.rng.randint(0, 100)))
         # Whether the instances pass only defined values to an input.
-        m.in_clean = ["stable" if m.level == 0 or self.chance(0.4) else self.chance(0.5)
-                      for _ in m.inputs]
+        m.in_clean = [
+            "stable" if m.level == 0 or self.chance(0.4) else self.chance(0.5)
+            for _ in m.inputs
+        ]
 
     def generate(self):
         depth = self.rng.randint(1, 3)
         levels = [[Module("Top", 0)]]
         for lvl in range(1, depth + 1):
-            levels.append([Module(f"M{lvl}_{k}", lvl) for k in range(self.rng.randint(1, 2))])
+            levels.append(
+                [Module(f"M{lvl}_{k}", lvl) for k in range(self.rng.randint(1, 2))]
+            )
         for ms in levels:
             for m in ms:
                 self.make_ports(m)
@@ -391,24 +435,43 @@ class SimGenerator(SimGroups):
         blocks = []
         for ms in reversed(levels):
             for m in ms:
-                blocks.append([self.header(m) + " {"] + ["  " + l for l in self.module_body(m)] + ["}"])
+                blocks.append(
+                    [self.header(m) + " {"]
+                    + ["  " + l for l in self.module_body(m)]
+                    + ["}"]
+                )
         lines = []
         options = ""
         if self.chance(0.3):
-            opts = [o for o in ("disallowPackedArrays", "disallowClockedAssertions",
-                                "exprInEventControl")
-                    if (o != "disallowPackedArrays" or self.legal) and self.chance(0.5)]
+            opts = [
+                o
+                for o in (
+                    "disallowPackedArrays",
+                    "disallowClockedAssertions",
+                    "exprInEventControl",
+                )
+                if (o != "disallowPackedArrays" or self.legal) and self.chance(0.5)
+            ]
             if opts:
                 options = ",".join(opts)
-        lines.append(f'module attributes {{hw.loweringOptions = "{options}"}} {{' if options else "module {")
+        lines.append(
+            f'module attributes {{hw.loweringOptions = "{options}"}} {{'
+            if options
+            else "module {"
+        )
         for macro in sorted(self.macros_used):
             lines.append(f"  sv.macro.decl @{macro}")
         if self.synthesis_decl:
             lines.append("  sv.macro.decl @SYNTHESIS")
         for e in self.externs:
-            lines.append(f"  hw.module.extern @{e.name}(in clk : i1, in rst : i1, "
-                         + ", ".join([f"in {n} : i{w}" for n, w in e.inputs]
-                                     + [f"out {n} : i{w}" for n, w in e.outputs]) + ")")
+            lines.append(
+                f"  hw.module.extern @{e.name}(in clk : i1, in rst : i1, "
+                + ", ".join(
+                    [f"in {n} : i{w}" for n, w in e.inputs]
+                    + [f"out {n} : i{w}" for n, w in e.outputs]
+                )
+                + ")"
+            )
         for block in blocks:
             lines += ["  " + l for l in block]
         lines.append("}")
@@ -421,9 +484,14 @@ class SimGenerator(SimGroups):
             "inputs": top.inputs,
             "outputs": top.outputs,
             "inouts": top.inouts,
-            "externs": [{"name": e.name,
-                         "inputs": [["clk", 1], ["rst", 1]] + e.inputs,
-                         "outputs": e.outputs} for e in self.externs],
+            "externs": [
+                {
+                    "name": e.name,
+                    "inputs": [["clk", 1], ["rst", 1]] + e.inputs,
+                    "outputs": e.outputs,
+                }
+                for e in self.externs
+            ],
             "flavour": "legal" if self.legal else "free",
             "options": options,
         }

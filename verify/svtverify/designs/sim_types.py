@@ -19,8 +19,9 @@ class Val:
 
     @staticmethod
     def of(name, width, *operands):
-        return Val(name, width, all(o.clean for o in operands),
-                   all(o.stable for o in operands))
+        return Val(
+            name, width, all(o.clean for o in operands), all(o.stable for o in operands)
+        )
 
 
 class Block:

@@ -1,12 +1,13 @@
 """Stress designs: small designs whose shape the seed decides.
 
 This module holds the generator's choices, expressions and storage; its
-statements and module bodies are in stress_statements.
+statements are in stress_statements, its modules in stress_modules.
 """
 
 import random
 
 from .core import index_width
+from .stress_modules import StressModules
 from .stress_statements import StressStatements
 from .stress_types import I1, IntT, SType
 
@@ -26,7 +27,7 @@ from .stress_types import I1, IntT, SType
 # that the diagnostic paths run too.
 
 
-class StressGenerator(StressStatements):
+class StressGenerator(StressStatements, StressModules):
     MACROS = ["SYNTHESIS", "VERILATOR", "ASSERT_ON", "FOO"]
     ICMP = ["eq", "ne", "slt", "sle", "sgt", "sge", "ult", "ule", "ugt", "uge"]
 
@@ -70,15 +71,18 @@ class StressGenerator(StressStatements):
         if r < 0.72:
             if self.legal:
                 return IntT(self.width())
-            count = self.pick([1, 2, 3, 4, 5, 7, 8, 9] * 8 +
-                              ([16, 33] if self.pure else [0, 16, 33]))
+            count = self.pick(
+                [1, 2, 3, 4, 5, 7, 8, 9] * 8 + ([16, 33] if self.pure else [0, 16, 33])
+            )
             return SType("array", count=count, elem=self.rand_type(depth + 1))
         if r < 0.77:
             count = self.pick([1, 2, 3, 5])
             return SType("uarray", count=count, elem=self.rand_type(depth + 1))
         if r < 0.92:
             names = self.rng.sample(["a", "b", "c", "d", "e"], self.rng.randint(1, 4))
-            return SType("struct", fields=[(n, self.rand_type(depth + 1)) for n in names])
+            return SType(
+                "struct", fields=[(n, self.rand_type(depth + 1)) for n in names]
+            )
         return self.alias(self.rand_type(depth + 1))
 
     def alias(self, inner):
@@ -148,7 +152,6 @@ class StressGenerator(StressStatements):
         return name
 
     def make_value(self, m, scope, ty, depth):
-        rng = self.rng
         c = ty.canon()
         options = ["x"]
         if self.legal and c.kind == "array":
@@ -159,9 +162,18 @@ class StressGenerator(StressStatements):
             if c.kind == "int":
                 options += ["const"] * 3
                 if depth > 0 and c.width > 0:
-                    options += ["variadic", "variadic", "not", "concat",
-                                "extract", "arrayget", "structextract", "read",
-                                "param", "mux"]
+                    options += [
+                        "variadic",
+                        "variadic",
+                        "not",
+                        "concat",
+                        "extract",
+                        "arrayget",
+                        "structextract",
+                        "read",
+                        "param",
+                        "mux",
+                    ]
                     if c.width == 1:
                         options += ["icmp", "icmp"]
             elif c.kind == "array" and c.count == 0:
@@ -208,14 +220,21 @@ class StressGenerator(StressStatements):
                 return None
             a = self.value(m, scope, ty, depth)
             ones = m.fresh("c")
-            self.emit(scope, self.const_line(ones, c.width, (1 << c.width) - 1 if c.width > 1 else "true"))
+            self.emit(
+                scope,
+                self.const_line(
+                    ones, c.width, (1 << c.width) - 1 if c.width > 1 else "true"
+                ),
+            )
             self.emit(scope, f"{name} = comb.xor {a}, {ones} : {ty.text}")
             return name
         if kind == "icmp":
             t = IntT(self.pick([1, 2, 8, 13, 64]))
             a = self.value(m, scope, t, depth)
             b = self.value(m, scope, t, depth)
-            self.emit(scope, f"{name} = comb.icmp {self.pick(self.ICMP)} {a}, {b} : {t.text}")
+            self.emit(
+                scope, f"{name} = comb.icmp {self.pick(self.ICMP)} {a}, {b} : {t.text}"
+            )
             return name
         if kind == "concat" and c.kind == "array":
             return self.array_concat(m, scope, ty, depth)
@@ -229,14 +248,19 @@ class StressGenerator(StressStatements):
                 if cut2:
                     widths = [cut, cut2, c.width - cut - cut2]
             args = [self.value(m, scope, IntT(w), depth) for w in widths]
-            self.emit(scope, f"{name} = comb.concat {', '.join(args)} : "
-                      + ", ".join(f"i{w}" for w in widths))
+            self.emit(
+                scope,
+                f"{name} = comb.concat {', '.join(args)} : "
+                + ", ".join(f"i{w}" for w in widths),
+            )
             return name
         if kind == "extract":
             wide = c.width + rng.randint(0, 9)
             low = rng.randint(0, wide - c.width)
             a = self.value(m, scope, IntT(wide), depth)
-            self.emit(scope, f"{name} = comb.extract {a} from {low} : (i{wide}) -> {ty.text}")
+            self.emit(
+                scope, f"{name} = comb.extract {a} from {low} : (i{wide}) -> {ty.text}"
+            )
             return name
         if kind == "mux":
             cond = self.value(m, scope, I1, depth)
@@ -250,15 +274,21 @@ class StressGenerator(StressStatements):
             arr_t = SType("array", count=count, elem=ty)
             arr = self.value(m, scope, arr_t, depth)
             idx = self.index(m, scope, count, depth)
-            self.emit(scope, f"{name} = hw.array_get {arr}[{idx}] : {arr_t.text}, i{index_width(count)}")
+            self.emit(
+                scope,
+                f"{name} = hw.array_get {arr}[{idx}] : {arr_t.text}, i{index_width(count)}",
+            )
             return name
         if kind == "structextract":
-            fields = [(n, self.rand_type(2)) for n in self.rng.sample(["p", "q", "r"], rng.randint(0, 2))]
+            fields = [
+                (n, self.rand_type(2))
+                for n in self.rng.sample(["p", "q", "r"], rng.randint(0, 2))
+            ]
             fields.append(("f", ty))
             self.rng.shuffle(fields)
             st = SType("struct", fields=fields)
             s = self.value(m, scope, st, depth)
-            self.emit(scope, f"{name} = hw.struct_extract {s}[\"f\"] : {st.text}")
+            self.emit(scope, f'{name} = hw.struct_extract {s}["f"] : {st.text}')
             return name
         if kind == "read":
             store = [s[0] for s in m.storage if s[1] == ty and scope.sees(s[3])]
@@ -273,11 +303,15 @@ class StressGenerator(StressStatements):
             params = [p for p in m.params if p[1] == c.width]
             if not params:
                 return None
-            self.emit(scope, f"{name} = hw.param.value \"{self.pick(params)[0]}\" : {ty.text}")
+            self.emit(
+                scope, f'{name} = hw.param.value "{self.pick(params)[0]}" : {ty.text}'
+            )
             return name
         if kind == "create":
             args = [self.value(m, scope, c.elem, depth) for _ in range(c.count)]
-            self.emit(scope, f"{name} = hw.array_create {', '.join(args)} : {c.elem.text}")
+            self.emit(
+                scope, f"{name} = hw.array_create {', '.join(args)} : {c.elem.text}"
+            )
             return name
         if kind == "aggconst":
             field = self.const_field(ty)
@@ -290,17 +324,24 @@ class StressGenerator(StressStatements):
             src_t = SType("array", count=bigger, elem=c.elem)
             src = self.value(m, scope, src_t, depth)
             idx = self.index(m, scope, bigger, depth, limit=bigger - c.count)
-            self.emit(scope, f"{name} = hw.array_slice {src}[{idx}] : ({src_t.text}) -> {ty.text}")
+            self.emit(
+                scope,
+                f"{name} = hw.array_slice {src}[{idx}] : ({src_t.text}) -> {ty.text}",
+            )
             return name
         if kind == "screate":
             args = [self.value(m, scope, t, depth) for _, t in c.fields]
-            self.emit(scope, f"{name} = hw.struct_create ({', '.join(args)}) : {ty.text}")
+            self.emit(
+                scope, f"{name} = hw.struct_create ({', '.join(args)}) : {ty.text}"
+            )
             return name
         if kind == "inject":
             fname, ftype = self.pick(c.fields)
             base = self.value(m, scope, ty, depth)
             v = self.value(m, scope, ftype, depth)
-            self.emit(scope, f"{name} = hw.struct_inject {base}[\"{fname}\"], {v} : {ty.text}")
+            self.emit(
+                scope, f'{name} = hw.struct_inject {base}["{fname}"], {v} : {ty.text}'
+            )
             return name
         return None
 
@@ -315,8 +356,11 @@ class StressGenerator(StressStatements):
         types = [SType("array", count=n, elem=c.elem) for n in parts]
         args = [self.value(m, scope, t, depth) for t in types]
         name = m.fresh()
-        self.emit(scope, f"{name} = hw.array_concat {', '.join(args)} : "
-                  + ", ".join(t.text for t in types))
+        self.emit(
+            scope,
+            f"{name} = hw.array_concat {', '.join(args)} : "
+            + ", ".join(t.text for t in types),
+        )
         return name
 
     def index(self, m, scope, count, depth, limit=None, constant=False):
@@ -351,7 +395,7 @@ class StressGenerator(StressStatements):
 
     def declare_wire(self, m, scope, ty):
         wire = m.fresh("w")
-        named = f" name \"w{wire[2:]}\"" if self.chance(0.4) else ""
+        named = f' name "w{wire[2:]}"' if self.chance(0.4) else ""
         self.emit(scope, f"{wire} = sv.wire{named} : !hw.inout<{ty.text}>")
         m.storage.append((wire, ty, "wire", scope))
         return wire
@@ -363,18 +407,26 @@ class StressGenerator(StressStatements):
         inout = f"!hw.inout<{ty.text}>"
         if c.kind in ("array", "uarray") and c.count > 0:
             idx = self.index(m, scope, c.count, depth, constant=self.legal)
-            self.emit(scope, f"{name} = sv.array_index_inout {store}[{idx}] : {inout}, i{index_width(c.count)}")
+            self.emit(
+                scope,
+                f"{name} = sv.array_index_inout {store}[{idx}] : {inout}, i{index_width(c.count)}",
+            )
             return name, c.elem
         if c.kind == "struct":
             fname, ftype = self.pick(c.fields)
-            self.emit(scope, f"{name} = sv.struct_field_inout {store}[\"{fname}\"] : {inout}")
+            self.emit(
+                scope, f'{name} = sv.struct_field_inout {store}["{fname}"] : {inout}'
+            )
             return name, ftype
         if c.kind == "int" and c.width >= 1 and ty.kind == "int":
             width = self.rng.randint(1, c.width)
             bw = max(1, self.pick([1, 2, 3, 4, 7]))
             base = self.value(m, scope, IntT(bw), depth)
             dec = " decrement" if self.chance(0.3) else ""
-            self.emit(scope, f"{name} = sv.indexed_part_select_inout {store}[{base}{dec} : {width}] : {inout}, i{bw}")
+            self.emit(
+                scope,
+                f"{name} = sv.indexed_part_select_inout {store}[{base}{dec} : {width}] : {inout}, i{bw}",
+            )
             return name, IntT(width)
         return None
 

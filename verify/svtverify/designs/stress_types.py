@@ -129,11 +129,13 @@ class SModule:
 
     def port_text(self, with_ssa):
         parts = []
+
         def port(direction, n, t):
             if not with_ssa:
                 return f"{direction} {key(n)} : {t.text}"
             named = "" if IDENT.match(n) else f' "{n}"'
             return f"{direction} {self.ssa(n)}{named} : {t.text}"
+
         for n, t in self.inputs:
             parts.append(port("in", n, t))
         for n, t in self.outputs:

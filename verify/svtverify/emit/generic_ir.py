@@ -30,7 +30,7 @@ class T:
 
     def field_offset(self, index):
         """(low bit, width) of field `index`: the first field is highest."""
-        low = sum(t.bits() for _, t in self.fields[index + 1:])
+        low = sum(t.bits() for _, t in self.fields[index + 1 :])
         return low, self.fields[index][1].bits()
 
     def field_index(self, name):
@@ -130,7 +130,7 @@ def parse_signature(text):
     """`(a, b) -> c` or `(a) -> (b, c)`: the operand and result types."""
     text = text.strip()
     end = scan_balanced(text, 0, "(", ")")
-    ins = split_top(text[1:end - 1])
+    ins = split_top(text[1 : end - 1])
     rest = text[end:].strip()
     assert rest.startswith("->"), text
     rest = rest[2:].strip()
@@ -151,16 +151,16 @@ def parse_op(line, lines, pos):
             op.results = [f"{m.group(1)}#{k}" for k in range(int(m.group(2)))]
         else:
             op.results = [m.group(1)]
-        s = s[m.end():]
+        s = s[m.end() :]
     m = re.match(r'"([\w.]+)"', s)
     op.name = m.group(1)
-    s = s[m.end():]
+    s = s[m.end() :]
     end = scan_balanced(s, 0, "(", ")")
-    op.operands = [x for x in split_top(s[1:end - 1])]
+    op.operands = [x for x in split_top(s[1 : end - 1])]
     s = s[end:].lstrip()
     if s.startswith("<{"):
         end = scan_balanced(s, 1, "{", "}") + 1
-        op.props = parse_dict(s[2:end - 2])
+        op.props = parse_dict(s[2 : end - 2])
         s = s[end:].lstrip()
     if s.startswith("({"):
         # Regions: blocks until the closing line `}) ...`.
@@ -169,7 +169,7 @@ def parse_op(line, lines, pos):
         s = tail.lstrip()
     if s.startswith("{"):
         end = scan_balanced(s, 0, "{", "}")
-        op.attrs = parse_dict(s[1:end - 1])
+        op.attrs = parse_dict(s[1 : end - 1])
         s = s[end:].lstrip()
     if s.startswith(":"):
         ins, outs = parse_signature(s[1:])
@@ -202,7 +202,7 @@ def parse_block(lines, pos):
         if s.startswith("^bb"):
             if "(" not in s:
                 continue
-            inner = s[s.index("(") + 1:s.rindex(")")]
+            inner = s[s.index("(") + 1 : s.rindex(")")]
             for a in split_top(inner):
                 name, ty = a.split(":", 1)
                 args.append((name.strip(), parse_type(ty)))

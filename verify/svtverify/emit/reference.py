@@ -112,7 +112,12 @@ class ModuleWriter:
             if 2 <= pred <= 5:
                 return f"$signed({v[0]}) {sym} $signed({v[1]})"
             return f"{v[0]} {sym} {v[1]}"
-        if n in ("comb.concat", "hw.array_create", "hw.array_concat", "hw.struct_create"):
+        if n in (
+            "comb.concat",
+            "hw.array_create",
+            "hw.array_concat",
+            "hw.struct_create",
+        ):
             parts = [x for x, o in zip(v, ops) if self.ty(o).bits() > 0]
             return "{" + ", ".join(parts) + "}"
         if n == "comb.extract":
@@ -155,7 +160,9 @@ class ModuleWriter:
     def aggregate(self, text, ty):
         """Bits of an aggregate constant, as one concatenation."""
         items = split_top(text.strip()[1:-1])
-        subs = [t for _, t in ty.fields] if ty.kind == "struct" else [ty.elem] * ty.count
+        subs = (
+            [t for _, t in ty.fields] if ty.kind == "struct" else [ty.elem] * ty.count
+        )
         parts = []
         for item, sub in zip(items, subs):
             if item.startswith("["):
@@ -205,7 +212,11 @@ class ModuleWriter:
     def statement(self, op, out, procedural, indent):
         pad = "  " * indent
         n = op.name
-        lv = self.lvalue(op) if n.startswith("sv.") and n.endswith("_inout") and n != "sv.read_inout" else None
+        lv = (
+            self.lvalue(op)
+            if n.startswith("sv.") and n.endswith("_inout") and n != "sv.read_inout"
+            else None
+        )
         if lv is not None:
             self.names[op.results[0]] = (lv, op.result_types[0])
             return
@@ -254,7 +265,9 @@ class ModuleWriter:
         elif n in ("sv.always", "sv.alwaysff", "sv.alwayscomb", "sv.initial"):
             if n == "sv.always":
                 events = re.findall(r"#sv<event (\w+)>", op.props.get("events", ""))
-                ctl = " or ".join(f"{'' if e == 'edge' else e + ' '}{c}" for e, c in zip(events, v))
+                ctl = " or ".join(
+                    f"{'' if e == 'edge' else e + ' '}{c}" for e, c in zip(events, v)
+                )
                 head = f"always @({ctl})" if events else "always @*"
             elif n == "sv.alwaysff":
                 edge = re.search(r"#sv<event (\w+)>", op.props["clockEdge"]).group(1)
@@ -307,7 +320,13 @@ class ModuleWriter:
             out.append(f"{pad}endcase")
         elif n in ("sv.assert_property", "sv.assume_property", "sv.cover_property"):
             kind = n[3:].split("_")[0]
-            seg = [int(x) for x in re.findall(r"\d+", op.props.get("operandSegmentSizes", ": 1, 0, 0").split(":", 1)[1])]
+            seg = [
+                int(x)
+                for x in re.findall(
+                    r"\d+",
+                    op.props.get("operandSegmentSizes", ": 1, 0, 0").split(":", 1)[1],
+                )
+            ]
             prop = v[0]
             clock = v[1] if seg[1] else None
             enable = v[1 + seg[1]] if seg[2] else None
@@ -321,7 +340,11 @@ class ModuleWriter:
                 name = f" : {label[:-2]}" if label else ""
                 text = f"begin{name} {kind} ({imm}); end"
                 out.append(f"{pad}{text}" if procedural else f"{pad}always @* {text}")
-        elif n in ("sv.assert.concurrent", "sv.assume.concurrent", "sv.cover.concurrent"):
+        elif n in (
+            "sv.assert.concurrent",
+            "sv.assume.concurrent",
+            "sv.cover.concurrent",
+        ):
             kind = n[3:].split(".")[0]
             edge = re.search(r"#sv<event (\w+)>", op.props["event"]).group(1)
             label = unquote(op.props["label"]) + ": " if "label" in op.props else ""
@@ -333,7 +356,11 @@ class ModuleWriter:
             for (_, pname, _), x in zip(outs, v):
                 out.append(f"{pad}assign {pname} = {x};")
         elif n == "sv.verbatim":
-            text = unquote(op.props["format_string"]).replace('\\"', '"').replace("\\n", "\n")
+            text = (
+                unquote(op.props["format_string"])
+                .replace('\\"', '"')
+                .replace("\\n", "\n")
+            )
             for k, x in enumerate(v):
                 text = text.replace("{{" + str(k) + "}}", x)
             out.append(text)
@@ -355,11 +382,15 @@ class ModuleWriter:
                 self.names[r] = (wire, rt)
             conns.append(f".{name}({self.val(r)})")
         params = ""
-        decls = re.findall(r"#hw\.param\.decl<\"?(\w+)\"?: i(\d+) = (-?\d+)>", p.get("parameters", ""))
+        decls = re.findall(
+            r"#hw\.param\.decl<\"?(\w+)\"?: i(\d+) = (-?\d+)>", p.get("parameters", "")
+        )
         if decls:
             params = " #(" + ", ".join(f".{n}({v})" for n, _, v in decls) + ")"
-        out.append(f"{pad}{self.modules.verilog_name(target)}{params} "
-                   f"{unquote(p['instanceName'])}({', '.join(conns)});")
+        out.append(
+            f"{pad}{self.modules.verilog_name(target)}{params} "
+            f"{unquote(p['instanceName'])}({', '.join(conns)});"
+        )
 
     def prealloc(self, block, accessors):
         """Names every value of a graph region before anything is written,
@@ -372,9 +403,12 @@ class ModuleWriter:
             elif n in ("sv.reg", "sv.wire"):
                 self.statement(op, self.body, False, 1)
             elif n == "hw.instance":
-                for name, r, rt in zip(str_list(op.props["resultNames"]), op.results,
-                                       op.result_types):
-                    wire = self.fresh("_" + unquote(op.props["instanceName"]) + "_" + name)
+                for name, r, rt in zip(
+                    str_list(op.props["resultNames"]), op.results, op.result_types
+                ):
+                    wire = self.fresh(
+                        "_" + unquote(op.props["instanceName"]) + "_" + name
+                    )
                     self.decls.append(f"  wire {vrange(rt.bits())}{wire};")
                     self.names[r] = (wire, rt)
             elif op.results and op.result_types and op.result_types[0].bits() == 0:
@@ -384,7 +418,9 @@ class ModuleWriter:
                 # zero does not race with a continuous assignment.
                 name = self.fresh()
                 bits = op.result_types[0].bits()
-                self.decls.append(f"  localparam {vrange(bits)}{name} = {self.expression(op)};")
+                self.decls.append(
+                    f"  localparam {vrange(bits)}{name} = {self.expression(op)};"
+                )
                 self.names[op.results[0]] = (name, op.result_types[0])
                 self.params.add(op.results[0])
             elif op.results and op.result_types:
@@ -414,12 +450,19 @@ class ModuleWriter:
             if d != 1:
                 ssa, aty = next(arg_iter)
                 self.names[ssa] = (name, aty)
-        params = re.findall(r"#hw\.param\.decl<\"?(\w+)\"?: i(\d+)(?: = (-?\d+))?>",
-                            self.op.props.get("parameters", ""))
+        params = re.findall(
+            r"#hw\.param\.decl<\"?(\w+)\"?: i(\d+)(?: = (-?\d+))?>",
+            self.op.props.get("parameters", ""),
+        )
         ptext = ""
         if params:
-            ptext = " #(" + ", ".join(f"parameter [{int(w) - 1}:0] {n} = {v or 0}"
-                                      for n, w, v in params) + ")"
+            ptext = (
+                " #("
+                + ", ".join(
+                    f"parameter [{int(w) - 1}:0] {n} = {v or 0}" for n, w, v in params
+                )
+                + ")"
+            )
         name = self.modules.verilog_name(unquote(self.op.props["sym_name"]))
         accessors = []
         self.prealloc((ops, args), accessors)
@@ -434,8 +477,12 @@ class ModuleWriter:
                 raise ValueError("accessor of an undefined value")
             accessors = left
         self.block((ops, args), self.body, False, 1)
-        return "\n".join([f"module {name}{ptext}({', '.join(header)});"] + self.decls
-                         + self.body + ["endmodule", ""])
+        return "\n".join(
+            [f"module {name}{ptext}({', '.join(header)});"]
+            + self.decls
+            + self.body
+            + ["endmodule", ""]
+        )
 
 
 class Design:
@@ -449,7 +496,9 @@ class Design:
                 self.macros[sym] = unquote(op.props.get("verilogName", f'"{sym}"'))
             if op.name in ("hw.module", "hw.module.extern"):
                 sym = unquote(op.props["sym_name"])
-                self.names[sym] = unquote(op.attrs.get("verilogName", op.props.get("verilogName", f'"{sym}"')))
+                self.names[sym] = unquote(
+                    op.attrs.get("verilogName", op.props.get("verilogName", f'"{sym}"'))
+                )
 
     def macro_name(self, sym):
         return self.macros.get(sym, sym)

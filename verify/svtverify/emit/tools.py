@@ -9,8 +9,9 @@ import shutil
 import subprocess
 
 # The repository: verify/svtverify/emit/ is three levels below it.
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(
-    os.path.abspath(__file__)))))
+ROOT = os.path.dirname(
+    os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+)
 DEFAULT_TRANSLATE = os.path.join(ROOT, "build", "bin", "svt-translate")
 
 
@@ -32,9 +33,14 @@ class Tools:
 
 def run_tool(argv, timeout, cwd=None):
     try:
-        proc = subprocess.run(argv, stdout=subprocess.PIPE,
-                              stderr=subprocess.PIPE, text=True,
-                              timeout=timeout, cwd=cwd)
+        proc = subprocess.run(
+            argv,
+            stdout=subprocess.PIPE,
+            stderr=subprocess.PIPE,
+            text=True,
+            timeout=timeout,
+            cwd=cwd,
+        )
         return proc.returncode, proc.stdout, proc.stderr
     except subprocess.TimeoutExpired:
         return None, "", "timed out"
@@ -50,11 +56,11 @@ def first_error(stderr):
 
 def emit(tools, mlir_path, sv_path, timeout):
     """Emits the design as Verilog; returns None or what went wrong."""
-    rc, out, err = run_tool([tools.svt_translate, "--export-verilog",
-                             mlir_path], timeout)
+    rc, out, err = run_tool(
+        [tools.svt_translate, "--export-verilog", mlir_path], timeout
+    )
     if rc != 0:
-        return "svt-translate: " + (first_error(err) if rc is not None
-                                    else "timed out")
+        return "svt-translate: " + (first_error(err) if rc is not None else "timed out")
     with open(sv_path, "w") as f:
         f.write(out)
     return None
@@ -90,17 +96,27 @@ def set_lowering_options(text, options):
     match = re.search(r"^module\s+attributes\s*\{", text, re.M)
     if match:
         head_end = text.index("}", match.end())
-        head = re.sub(r'\s*hw\.loweringOptions\s*=\s*"[^"]*"\s*,?', "",
-                      text[match.end():head_end]).strip().rstrip(",")
+        head = (
+            re.sub(
+                r'\s*hw\.loweringOptions\s*=\s*"[^"]*"\s*,?',
+                "",
+                text[match.end() : head_end],
+            )
+            .strip()
+            .rstrip(",")
+        )
         head = ", ".join(e for e in (attribute, head) if e)
         if not head:
             close = text.index("{", head_end + 1)
-            return text[:match.start()] + "module {" + text[close + 1:]
-        return text[:match.end()] + head + text[head_end:]
+            return text[: match.start()] + "module {" + text[close + 1 :]
+        return text[: match.end()] + head + text[head_end:]
     if not attribute:
         return text
     match = re.search(r"^module\s*\{", text, re.M)
     if match:
-        return (text[:match.start()] + "module attributes {%s} {" % attribute
-                + text[match.end():])
+        return (
+            text[: match.start()]
+            + "module attributes {%s} {" % attribute
+            + text[match.end() :]
+        )
     return "module attributes {%s} {\n%s\n}\n" % (attribute, text)

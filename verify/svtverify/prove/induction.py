@@ -19,6 +19,7 @@ from ..emit.tools import find_tool
 from .miter import build_miter, is_observation, map_ports
 from .yosys import RESET_NAMES, Result, read_side, run_yosys
 
+
 def half_cycle_registers(rtlil):
     """Turns every flip-flop into one that takes its next value in each SAT
     step in which its clock stands at the level before its edge: a
@@ -28,20 +29,24 @@ def half_cycle_registers(rtlil):
     is one state element, which induction needs (clk2fflogic keeps a
     sampled copy of the clock and of each input per register, which an
     arbitrary induction state sets apart between both sides)."""
+
     def rewrite(match):
         indent, name, body = match.groups()
         polarity = re.search(r"parameter \\CLK_POLARITY (?:1')?([01])", body)
         clock = re.search(r"connect \\CLK (.*)", body)
         level = 1 - int(polarity.group(1))
-        return (f"{indent}cell $dffe {name}\n{body}"
-                f"{indent}  parameter \\EN_POLARITY 1'{level}\n"
-                f"{indent}  connect \\EN {clock.group(1)}\n{indent}end")
-    return re.sub(r"^(\s*)cell \$dff (\S+)\n(.*?)^\s*end$", rewrite, rtlil,
-                  flags=re.M | re.S)
+        return (
+            f"{indent}cell $dffe {name}\n{body}"
+            f"{indent}  parameter \\EN_POLARITY 1'{level}\n"
+            f"{indent}  connect \\EN {clock.group(1)}\n{indent}end"
+        )
+
+    return re.sub(
+        r"^(\s*)cell \$dff (\S+)\n(.*?)^\s*end$", rewrite, rtlil, flags=re.M | re.S
+    )
 
 
-SAT_ROW = re.compile(
-    r"^\s+(?:(init|\d+)\s+)?\\(\S+)\s+(\S+)\s+(\S+)\s+([01xz]+)$")
+SAT_ROW = re.compile(r"^\s+(?:(init|\d+)\s+)?\\(\S+)\s+(\S+)\s+(\S+)\s+([01xz]+)$")
 
 
 def parse_trace(log):
@@ -70,8 +75,10 @@ def render_counterexample(trace, checks, inputs, clocks, step_name):
     step), "step" (half cycles, clocks shown) or "" (combinational)."""
     steps = sorted(int(s) for s in trace if s != "init")
     if step_name:
-        lines = ["counterexample (registers start unknown; inputs %s by %s):"
-                 % (step_name, step_name)]
+        lines = [
+            "counterexample (registers start unknown; inputs %s by %s):"
+            % (step_name, step_name)
+        ]
     else:
         lines = ["counterexample:"]
     first = None
@@ -80,11 +87,16 @@ def render_counterexample(trace, checks, inputs, clocks, step_name):
         # Clocks are shown only where each step is a half cycle and they
         # are free inputs; otherwise every step is one clock cycle.
         shown = " ".join(
-            "%s=%s" % (name, values["in_" + name] if name in clocks else
-                       format_bits(values["in_" + name]))
+            "%s=%s"
+            % (
+                name,
+                values["in_" + name]
+                if name in clocks
+                else format_bits(values["in_" + name]),
+            )
             for name, _ in inputs
-            if "in_" + name in values and
-            (name not in clocks or step_name == "step"))
+            if "in_" + name in values and (name not in clocks or step_name == "step")
+        )
         where = "%s %d" % (step_name, step) if step_name else "inputs"
         lines.append("  %s: %s" % (where, shown or "(none)"))
         failing = [c for c in checks if values.get(c[0]) == "0"]
@@ -97,8 +109,9 @@ def render_counterexample(trace, checks, inputs, clocks, step_name):
     step, failing, values = first
     where = "%s %d, " % (step_name, step) if step_name else ""
     for index, (_, kind, label, gold_wire, gate_wire) in enumerate(failing):
-        what = {"output": "output", "register": "register",
-                "assertions": "number of"}[kind]
+        what = {"output": "output", "register": "register", "assertions": "number of"}[
+            kind
+        ]
         shown = []
         for bits in (values.get(gold_wire), values.get(gate_wire)):
             if not bits:
@@ -107,9 +120,17 @@ def render_counterexample(trace, checks, inputs, clocks, step_name):
                 shown.append(str(int(bits, 2)))
             else:
                 shown.append(format_bits(bits))
-        lines.append("%s: %s%s %s: before %s, after %s" % (
-            "first difference" if index == 0 else "also different",
-            where, what, label, shown[0], shown[1]))
+        lines.append(
+            "%s: %s%s %s: before %s, after %s"
+            % (
+                "first difference" if index == 0 else "also different",
+                where,
+                what,
+                label,
+                shown[0],
+                shown[1],
+            )
+        )
     return "\n".join(lines)
 
 
@@ -121,8 +142,10 @@ def sat_outcome(log):
         return "proven", int(steps[-1]) if steps else 1
     if re.search(r"SAT proof finished - no model found: SUCCESS", log):
         return "proven", 0
-    if re.search(r"model found for base case: FAIL|SAT proof finished - "
-                 r"model found: FAIL", log):
+    if re.search(
+        r"model found for base case: FAIL|SAT proof finished - " r"model found: FAIL",
+        log,
+    ):
         return "failed", None
     match = re.search(r"proved base case for (\d+) steps: SUCCESS", log)
     if match:
@@ -136,20 +159,49 @@ def sat_outcome(log):
     return "error", match.group(1) if match else "unrecognised sat output"
 
 
-def prove_pair(before, after, top=None, defines=(), reset=None, clocks=None,
-               depth=20, induction=6, renames=None, read_suffix="_rd",
-               write_suffix="_wr", assertions=True, timeout=120,
-               yosys=None, workdir=None, verbose=False):
+def prove_pair(
+    before,
+    after,
+    top=None,
+    defines=(),
+    reset=None,
+    clocks=None,
+    depth=20,
+    induction=6,
+    renames=None,
+    read_suffix="_rd",
+    write_suffix="_wr",
+    assertions=True,
+    timeout=120,
+    yosys=None,
+    workdir=None,
+    verbose=False,
+):
     """Proves that `after` refines `before`; returns a Result."""
     yosys = yosys or find_tool("yosys")
     own_dir = workdir is None
     workdir = workdir or tempfile.mkdtemp(prefix="formal-")
     try:
         notes = []
-        result = _prove_pair(before, after, top, list(defines), reset,
-                             clocks, depth, induction, renames or {},
-                             read_suffix, write_suffix, assertions, timeout,
-                             yosys, workdir, verbose, notes)
+        result = _prove_pair(
+            before,
+            after,
+            top,
+            list(defines),
+            reset,
+            clocks,
+            depth,
+            induction,
+            renames or {},
+            read_suffix,
+            write_suffix,
+            assertions,
+            timeout,
+            yosys,
+            workdir,
+            verbose,
+            notes,
+        )
         if notes and result.status in ("proven", "bounded", "failed"):
             result.method += "".join(notes)
         return result
@@ -158,9 +210,25 @@ def prove_pair(before, after, top=None, defines=(), reset=None, clocks=None,
             shutil.rmtree(workdir, ignore_errors=True)
 
 
-def _prove_pair(before, after, top, defines, reset, clocks, depth, induction,
-                renames, read_suffix, write_suffix, assertions, timeout,
-                yosys, workdir, verbose, notes):
+def _prove_pair(
+    before,
+    after,
+    top,
+    defines,
+    reset,
+    clocks,
+    depth,
+    induction,
+    renames,
+    read_suffix,
+    write_suffix,
+    assertions,
+    timeout,
+    yosys,
+    workdir,
+    verbose,
+    notes,
+):
     deadline = time.monotonic() + timeout
     # An always_comb block that leaves a variable unassigned on some path
     # makes Yosys's reader stop ("Latch inferred"). The emitter writes such
@@ -171,27 +239,40 @@ def _prove_pair(before, after, top, defines, reset, clocks, depth, induction,
     for nolatches in (False, True):
         sides = []
         for path, role in ((before, "gold"), (after, "gate")):
-            side = read_side(yosys, path, top, role, defines, assertions,
-                             workdir, timeout, nolatches)
+            side = read_side(
+                yosys, path, top, role, defines, assertions, workdir, timeout, nolatches
+            )
             if isinstance(side, Result):
                 if side.status == "unreadable":
-                    side.detail = ("before: " if role == "gold" else
-                                   "after: ") + side.detail
+                    side.detail = (
+                        "before: " if role == "gold" else "after: "
+                    ) + side.detail
                 break
             sides.append(side)
-        if len(sides) == 2 or nolatches or \
-                not re.search(r"Latch inferred .* always_comb", side.detail):
+        if (
+            len(sides) == 2
+            or nolatches
+            or not re.search(r"Latch inferred .* always_comb", side.detail)
+        ):
             break
         notes.append("; always_comb latches hold unknown")
     if len(sides) != 2:
         return side
     gold, gate = sides
     if gold.conflicts:
-        return Result("unreadable", "", "before: %s driven from more than "
-                      "one process" % ", ".join(gold.conflicts))
+        return Result(
+            "unreadable",
+            "",
+            "before: %s driven from more than "
+            "one process" % ", ".join(gold.conflicts),
+        )
     if gate.conflicts:
-        return Result("failed", "drivers", "after: %s driven from more than "
-                      "one process" % ", ".join(gate.conflicts))
+        return Result(
+            "failed",
+            "drivers",
+            "after: %s driven from more than "
+            "one process" % ", ".join(gate.conflicts),
+        )
     try:
         mapping = map_ports(gold, gate, read_suffix, write_suffix, renames)
     except ValueError as error:
@@ -199,9 +280,14 @@ def _prove_pair(before, after, top, defines, reset, clocks, depth, induction,
     inputs = mapping[0]
     input_names = {n for n, _ in inputs}
     if reset is None:
-        reset = next(((n, v) for n, v in RESET_NAMES.items()
-                      if n in input_names and
-                      dict(inputs)[n] == 1), None)
+        reset = next(
+            (
+                (n, v)
+                for n, v in RESET_NAMES.items()
+                if n in input_names and dict(inputs)[n] == 1
+            ),
+            None,
+        )
     elif reset:
         name, _, value = reset.partition("=")
         reset = (name, int(value or "1"))
@@ -217,8 +303,12 @@ def _prove_pair(before, after, top, defines, reset, clocks, depth, induction,
     mode = "comb"
     if sequential:
         clock_names = {c for c, _ in clock_edges}
-        if gold.needs_clk2ff or gate.needs_clk2ff or None in clock_names or \
-                len(clock_names) != 1:
+        if (
+            gold.needs_clk2ff
+            or gate.needs_clk2ff
+            or None in clock_names
+            or len(clock_names) != 1
+        ):
             mode = "clk2ff"
         elif len(clock_edges) == 1:
             mode = "cycle"
@@ -236,10 +326,11 @@ def _prove_pair(before, after, top, defines, reset, clocks, depth, induction,
 
     candidates = []
     if sequential:
-        candidates = sorted((name, width)
-                            for name, width in gold.registers.items()
-                            if not is_observation(name) and
-                            gate.registers.get(name) == width)
+        candidates = sorted(
+            (name, width)
+            for name, width in gold.registers.items()
+            if not is_observation(name) and gate.registers.get(name) == width
+        )
 
     attempts = []
 
@@ -248,8 +339,13 @@ def _prove_pair(before, after, top, defines, reset, clocks, depth, induction,
         with open(os.path.join(workdir, "miter.sv"), "w") as f:
             f.write(miter)
         lowering = "clk2fflogic\ndffunmap\n" if mode == "clk2ff" else ""
-        flags = ["-prove trigger 0", "-set-def-inputs", "-enable_undef",
-                 "-show-inputs", "-show-outputs"]
+        flags = [
+            "-prove trigger 0",
+            "-set-def-inputs",
+            "-enable_undef",
+            "-show-inputs",
+            "-show-outputs",
+        ]
         remaining = max(5, int(deadline - time.monotonic()))
         flags.append("-timeout %d" % remaining)
         if sequential:
@@ -272,14 +368,23 @@ opt_clean
 """
         started = time.monotonic()
         attempts.append(kind)
-        status, log = run_yosys(yosys, script, workdir, remaining + 10,
-                                "sat-%d-%s" % (len(attempts), kind))
-        outcome = ("error", "yosys timed out") if status is None \
-            else sat_outcome(log)
+        status, log = run_yosys(
+            yosys, script, workdir, remaining + 10, "sat-%d-%s" % (len(attempts), kind)
+        )
+        outcome = ("error", "yosys timed out") if status is None else sat_outcome(log)
         if verbose:
-            print("formal: %s, %d steps, %d registers: %s %s (%.1f s)" % (
-                kind, steps, len(chosen), outcome[0], outcome[1],
-                time.monotonic() - started), file=sys.stderr)
+            print(
+                "formal: %s, %d steps, %d registers: %s %s (%.1f s)"
+                % (
+                    kind,
+                    steps,
+                    len(chosen),
+                    outcome[0],
+                    outcome[1],
+                    time.monotonic() - started,
+                ),
+                file=sys.stderr,
+            )
         return outcome, checks, log
 
     if not sequential:
@@ -287,8 +392,13 @@ opt_clean
         if outcome == "proven":
             return Result("proven", "combinational")
         if outcome == "failed":
-            return Result("failed", "combinational", render_counterexample(
-                parse_trace(log), checks, inputs, clock_ports, step_name))
+            return Result(
+                "failed",
+                "combinational",
+                render_counterexample(
+                    parse_trace(log), checks, inputs, clock_ports, step_name
+                ),
+            )
         return Result("error", "combinational", info)
 
     # First the outputs together with the equality of the registers that
@@ -300,11 +410,12 @@ opt_clean
     for _ in range(8):
         if not chosen:
             break
-        (outcome, info), checks, log = attempt("induct", chosen,
-                                               2 * steps_per_cycle)
+        (outcome, info), checks, log = attempt("induct", chosen, 2 * steps_per_cycle)
         if outcome == "proven":
-            return Result("proven", "strengthened induction %d, %d registers"
-                          % (info, len(chosen)))
+            return Result(
+                "proven",
+                "strengthened induction %d, %d registers" % (info, len(chosen)),
+            )
         if outcome == "error":
             return Result("error", "strengthened induction", info)
         if outcome != "failed":
@@ -316,24 +427,37 @@ opt_clean
             if failing:
                 break
         if not failing or any(c[1] != "register" for c in failing):
-            return Result("failed", "base case", render_counterexample(
-                trace, checks, inputs, clock_ports, step_name))
+            return Result(
+                "failed",
+                "base case",
+                render_counterexample(trace, checks, inputs, clock_ports, step_name),
+            )
         refuted = {c[2] for c in failing}
         chosen = [c for c in chosen if c[0] not in refuted]
-    (outcome, info), checks, log = attempt("induct", [],
-                                           induction * steps_per_cycle)
+    (outcome, info), checks, log = attempt("induct", [], induction * steps_per_cycle)
     if outcome == "proven":
         return Result("proven", "induction %d" % info)
     if outcome == "failed":
-        return Result("failed", "base case", render_counterexample(
-            parse_trace(log), checks, inputs, clock_ports, step_name))
+        return Result(
+            "failed",
+            "base case",
+            render_counterexample(
+                parse_trace(log), checks, inputs, clock_ports, step_name
+            ),
+        )
     if outcome == "error":
         return Result("error", "induction", info)
     (outcome, info), checks, log = attempt("bounded", [], depth)
     if outcome == "undecided":
-        return Result("bounded", "%d %ss from reset; induction did not close"
-                      % (info, step_name))
+        return Result(
+            "bounded", "%d %ss from reset; induction did not close" % (info, step_name)
+        )
     if outcome == "failed":
-        return Result("failed", "bounded", render_counterexample(
-            parse_trace(log), checks, inputs, clock_ports, step_name))
+        return Result(
+            "failed",
+            "bounded",
+            render_counterexample(
+                parse_trace(log), checks, inputs, clock_ports, step_name
+            ),
+        )
     return Result("error", "bounded", info)

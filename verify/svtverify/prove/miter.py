@@ -8,6 +8,7 @@ where a gold bit that is x matches anything.
 import collections
 import re
 
+
 def verilog_name(name):
     """A Verilog identifier for a name that may hold dots or brackets."""
     if re.fullmatch(r"[A-Za-z_][A-Za-z0-9_$]*", name):
@@ -121,8 +122,10 @@ def map_ports(gold, gate, read_suffix, write_suffix, renames):
         entry = gate.ports.get(target)
         if entry != (direction, width):
             have = "%s %d bits" % entry if entry else "nothing"
-            raise ValueError("port %s (%s, %d bits) before, %s after" %
-                             (name, direction, width, have))
+            raise ValueError(
+                "port %s (%s, %d bits) before, %s after"
+                % (name, direction, width, have)
+            )
         used.add(target)
         return target
 
@@ -146,8 +149,7 @@ def map_ports(gold, gate, read_suffix, write_suffix, renames):
             if gate.ports.get(target, ("",))[0] == "inout":
                 gate_port(name, "inout", width)
                 if gold.driven[name] != gate.driven[target]:
-                    raise ValueError("inout %s is driven on one side only" %
-                                     name)
+                    raise ValueError("inout %s is driven on one side only" % name)
                 if not gold.driven[name]:
                     inputs.append((name, width))
                     gold_conns[name] = gate_conns[target] = "in_" + name
@@ -155,17 +157,20 @@ def map_ports(gold, gate, read_suffix, write_suffix, renames):
                     extra += [("gold_" + name, width), ("gate_" + name, width)]
                     gold_conns[name] = "gold_" + name
                     gate_conns[target] = "gate_" + name
-                    compares.append((name, "gold_" + name, "gate_" + name,
-                                     width))
+                    compares.append((name, "gold_" + name, "gate_" + name, width))
                 continue
             read, write = name + read_suffix, name + write_suffix
             has_read = gate.ports.get(read) == ("input", width)
             has_write = gate.ports.get(write) == ("output", width)
             if has_write != gold.driven[name]:
                 raise ValueError(
-                    "inout %s is %s before but has %s output after" %
-                    (name, "driven" if gold.driven[name] else "not driven",
-                     "a" if has_write else "no"))
+                    "inout %s is %s before but has %s output after"
+                    % (
+                        name,
+                        "driven" if gold.driven[name] else "not driven",
+                        "a" if has_write else "no",
+                    )
+                )
             if has_write:
                 used.add(write)
                 extra += [("gold_" + name, width), ("gate_" + write, width)]
@@ -185,8 +190,7 @@ def map_ports(gold, gate, read_suffix, write_suffix, renames):
         if name in used or is_observation(name) or name in gate.registers:
             continue
         direction, width = gate.ports[name]
-        raise ValueError("port %s (%s, %d bits) only after" %
-                         (name, direction, width))
+        raise ValueError("port %s (%s, %d bits) only after" % (name, direction, width))
     return inputs, compares, gold_conns, gate_conns, extra
 
 
@@ -213,17 +217,26 @@ def build_miter(gold, gate, mapping, candidates, compare_assertions):
     # side, summed into a count per cycle below.
     observed = {role: collections.defaultdict(list) for role in ("gold", "gate")}
     if compare_assertions:
-        for role, side, conns in (("gold", gold, gold_conns),
-                                  ("gate", gate, gate_conns)):
+        for role, side, conns in (
+            ("gold", gold, gold_conns),
+            ("gate", gate, gate_conns),
+        ):
             for name in side.assertion_ports:
                 wire = "%s_%s" % (role, name)
                 decls.append("  wire %s;" % wire)
                 conns[name] = wire
                 observed[role][name.rstrip("0123456789")].append(wire)
     for role, conns in (("gold", gold_conns), ("gate", gate_conns)):
-        body.append("  %s %s_side (%s);" % (
-            role, role, ", ".join(".%s(%s)" % (verilog_name(p), w)
-                                  for p, w in sorted(conns.items()))))
+        body.append(
+            "  %s %s_side (%s);"
+            % (
+                role,
+                role,
+                ", ".join(
+                    ".%s(%s)" % (verilog_name(p), w) for p, w in sorted(conns.items())
+                ),
+            )
+        )
     oks = []
 
     def compare(label, kind, gold_wire, gate_wire, width):
@@ -233,10 +246,13 @@ def build_miter(gold, gate, mapping, candidates, compare_assertions):
         ports.append(ok)
         decls.append("  output wire %s;" % ok)
         decls.append("  wire [%d:0] bits_%d;" % (width - 1, index))
-        body.append("  for (genvar i = 0; i < %d; i = i + 1) begin : cmp_%d"
-                    % (width, index))
-        body.append("    assign bits_%d[i] = %s[i] === 1'bx || %s[i] === %s[i];"
-                    % (index, gold_wire, gold_wire, gate_wire))
+        body.append(
+            "  for (genvar i = 0; i < %d; i = i + 1) begin : cmp_%d" % (width, index)
+        )
+        body.append(
+            "    assign bits_%d[i] = %s[i] === 1'bx || %s[i] === %s[i];"
+            % (index, gold_wire, gold_wire, gate_wire)
+        )
         body.append("  end")
         body.append("  assign %s = &bits_%d;" % (ok, index))
         checks.append((ok, kind, label, gold_wire, gate_wire))
@@ -245,25 +261,35 @@ def build_miter(gold, gate, mapping, candidates, compare_assertions):
     for label, gold_wire, gate_wire, width in compares:
         compare(label, "output", gold_wire, gate_wire, width)
     for index, (register, width) in enumerate(candidates):
-        compare(register, "register", "gold_reg_%d" % index,
-                "gate_reg_%d" % index, width)
+        compare(
+            register, "register", "gold_reg_%d" % index, "gate_reg_%d" % index, width
+        )
     for prefix, label in OBSERVED_LABELS.items():
         if not (observed["gold"][prefix] or observed["gate"][prefix]):
             continue
         for role in ("gold", "gate"):
             count = "%s_%scount" % (role, prefix.strip("_") + "_")
-            total = " + ".join("{15'd0, %s}" % w
-                               for w in observed[role][prefix]) or "16'd0"
+            total = (
+                " + ".join("{15'd0, %s}" % w for w in observed[role][prefix]) or "16'd0"
+            )
             decls.append("  output wire [15:0] %s;" % count)
             ports.append(count)
             body.append("  assign %s = %s;" % (count, total))
-        compare(label, "assertions", "gold_%scount" % (prefix.strip("_") + "_"),
-                "gate_%scount" % (prefix.strip("_") + "_"), 16)
+        compare(
+            label,
+            "assertions",
+            "gold_%scount" % (prefix.strip("_") + "_"),
+            "gate_%scount" % (prefix.strip("_") + "_"),
+            16,
+        )
     ports.append("trigger")
     decls.append("  output wire trigger;")
     body.append("  assign trigger = !(%s);" % (" && ".join(oks) or "1'b1"))
     text = "module miter(%s);\n%s\n%s\nendmodule\n" % (
-        ", ".join(ports), "\n".join(decls), "\n".join(body))
+        ", ".join(ports),
+        "\n".join(decls),
+        "\n".join(body),
+    )
     return text, checks
 
 

@@ -14,9 +14,12 @@ from .induction import prove_pair
 from .miter import vector
 from .yosys import Result
 
-PIPELINE = ("hw-stub-external-modules,"
-            "hw.module(hw-legalize-modules,hw-cleanup,prettify-verilog),"
-            "sv-mask-non-synthesizable,hw-export-module-hierarchy")
+PIPELINE = (
+    "hw-stub-external-modules,"
+    "hw.module(hw-legalize-modules,hw-cleanup,prettify-verilog),"
+    "sv-mask-non-synthesizable,hw-export-module-hierarchy"
+)
+
 
 class Run:
     """One behaviour-keeping pass run: its pipeline, the emission options
@@ -24,8 +27,15 @@ class Run:
     sides are read with, whether the verification statements are compared
     and whether it needs a design whose arrays the legalizer takes apart."""
 
-    def __init__(self, name, pipeline, options=None, defines=(),
-                 assertions=True, legal_only=False):
+    def __init__(
+        self,
+        name,
+        pipeline,
+        options=None,
+        defines=(),
+        assertions=True,
+        legal_only=False,
+    ):
         self.name = name
         self.pipeline = "builtin.module(%s)" % pipeline
         self.options = options
@@ -50,35 +60,54 @@ def build_runs():
     prettify = "hw.module(prettify-verilog)"
     return [
         Run("hw-cleanup", "hw.module(hw-cleanup)"),
-        Run("hw-cleanup{merge-always-blocks=false}",
-            "hw.module(hw-cleanup{merge-always-blocks=false})"),
+        Run(
+            "hw-cleanup{merge-always-blocks=false}",
+            "hw.module(hw-cleanup{merge-always-blocks=false})",
+        ),
         Run("prettify-verilog", prettify, ""),
-        Run("prettify-verilog [exprInEventControl]", prettify,
-            "exprInEventControl"),
-        Run("prettify-verilog [disallowPackedArrays]", prettify,
-            "disallowPackedArrays", legal_only=True),
+        Run("prettify-verilog [exprInEventControl]", prettify, "exprInEventControl"),
+        Run(
+            "prettify-verilog [disallowPackedArrays]",
+            prettify,
+            "disallowPackedArrays",
+            legal_only=True,
+        ),
         Run("hw-legalize-modules", legalize, ""),
-        Run("hw-legalize-modules [disallowPackedArrays]", legalize,
-            "disallowPackedArrays", legal_only=True),
-        Run("hw-legalize-modules [disallowClockedAssertions]", legalize,
-            "disallowClockedAssertions"),
-        Run("hw-legalize-modules [disallowPackedArrays,"
-            "disallowClockedAssertions]", legalize,
+        Run(
+            "hw-legalize-modules [disallowPackedArrays]",
+            legalize,
+            "disallowPackedArrays",
+            legal_only=True,
+        ),
+        Run(
+            "hw-legalize-modules [disallowClockedAssertions]",
+            legalize,
+            "disallowClockedAssertions",
+        ),
+        Run(
+            "hw-legalize-modules [disallowPackedArrays," "disallowClockedAssertions]",
+            legalize,
             "disallowPackedArrays,disallowClockedAssertions",
-            legal_only=True),
+            legal_only=True,
+        ),
         # Without SYNTHESIS the ifdef mode must change nothing, verification
         # statements included; with it, outputs must stay as they were.
         Run("sv-mask-non-synthesizable", "sv-mask-non-synthesizable"),
-        Run("sv-mask-non-synthesizable +SYNTHESIS",
-            "sv-mask-non-synthesizable", defines=["SYNTHESIS"],
-            assertions=False),
-        Run("sv-mask-non-synthesizable{mode=delete} +SYNTHESIS",
-            "sv-mask-non-synthesizable{mode=delete}", defines=["SYNTHESIS"],
-            assertions=False),
+        Run(
+            "sv-mask-non-synthesizable +SYNTHESIS",
+            "sv-mask-non-synthesizable",
+            defines=["SYNTHESIS"],
+            assertions=False,
+        ),
+        Run(
+            "sv-mask-non-synthesizable{mode=delete} +SYNTHESIS",
+            "sv-mask-non-synthesizable{mode=delete}",
+            defines=["SYNTHESIS"],
+            assertions=False,
+        ),
         Run("hw-eliminate-inout-ports", "hw-eliminate-inout-ports"),
         Run("hw-stub-external-modules", "hw-stub-external-modules"),
-        Run("pipeline +SYNTHESIS", PIPELINE, defines=["SYNTHESIS"],
-            assertions=False),
+        Run("pipeline +SYNTHESIS", PIPELINE, defines=["SYNTHESIS"], assertions=False),
     ]
 
 
@@ -91,10 +120,14 @@ def extern_stubs(sidecar, text):
         name = extern["name"]
         if re.search(r"^\s*module\s+%s\b" % re.escape(name), text, re.M):
             continue
-        ports = ["input %s%s" % (vector(w) + " " if w > 1 else "", n)
-                 for n, w in extern["inputs"]]
-        ports += ["output %s%s" % (vector(w) + " " if w > 1 else "", n)
-                  for n, w in extern["outputs"]]
+        ports = [
+            "input %s%s" % (vector(w) + " " if w > 1 else "", n)
+            for n, w in extern["inputs"]
+        ]
+        ports += [
+            "output %s%s" % (vector(w) + " " if w > 1 else "", n)
+            for n, w in extern["outputs"]
+        ]
         lines.append("module %s(%s);" % (name, ", ".join(ports)))
         lines += ["  assign %s = %d'bx;" % (n, w) for n, w in extern["outputs"]]
         lines.append("endmodule")
@@ -108,13 +141,23 @@ def prove_pass_run(run, design, sidecar, run_dir, tools, args):
     """Runs one pass on the design text, emits both sides and proves the
     pair; returns a Result."""
     os.makedirs(run_dir, exist_ok=True)
-    paths = {n: os.path.join(run_dir, n) for n in (
-        "before.mlir", "after.mlir", "before.sv", "after.sv")}
+    paths = {
+        n: os.path.join(run_dir, n)
+        for n in ("before.mlir", "after.mlir", "before.sv", "after.sv")
+    }
     with open(paths["before.mlir"], "w") as f:
         f.write(set_lowering_options(design, run.options))
-    rc, out, err = run_tool([tools.svt_opt, paths["before.mlir"],
-                             "--pass-pipeline=" + run.pipeline,
-                             "-o", paths["after.mlir"]], 120, cwd=run_dir)
+    rc, out, err = run_tool(
+        [
+            tools.svt_opt,
+            paths["before.mlir"],
+            "--pass-pipeline=" + run.pipeline,
+            "-o",
+            paths["after.mlir"],
+        ],
+        120,
+        cwd=run_dir,
+    )
     if rc is None or rc > 1 or (rc == 0 and "error:" in err):
         return Result("failed", "svt-opt", first_error(err))
     if rc == 1:
@@ -131,8 +174,11 @@ def prove_pass_run(run, design, sidecar, run_dir, tools, args):
         with open(paths["after.mlir"]) as f:
             text = f.read()
         kept = ""
-        if run.emitted_options and run.options and \
-                run.emitted_options in run.options.split(","):
+        if (
+            run.emitted_options
+            and run.options
+            and run.emitted_options in run.options.split(",")
+        ):
             kept = run.emitted_options
         with open(emitted, "w") as f:
             f.write(set_lowering_options(text, kept))
@@ -146,14 +192,20 @@ def prove_pass_run(run, design, sidecar, run_dir, tools, args):
         if stubs:
             with open(paths[side], "a") as f:
                 f.write("\n// Stubs of the external modules.\n" + stubs)
-    return prove_pair(paths["before.sv"], paths["after.sv"],
-                      top=sidecar["top"], defines=run.defines,
-                      reset=sidecar.get("reset"),
-                      clocks=[sidecar["clock"]] if sidecar.get("clock")
-                      else None,
-                      depth=args.depth, induction=args.induction,
-                      assertions=run.assertions, timeout=args.timeout,
-                      yosys=tools.yosys, workdir=run_dir)
+    return prove_pair(
+        paths["before.sv"],
+        paths["after.sv"],
+        top=sidecar["top"],
+        defines=run.defines,
+        reset=sidecar.get("reset"),
+        clocks=[sidecar["clock"]] if sidecar.get("clock") else None,
+        depth=args.depth,
+        induction=args.induction,
+        assertions=run.assertions,
+        timeout=args.timeout,
+        yosys=tools.yosys,
+        workdir=run_dir,
+    )
 
 
 def prove_seed(seed, runs, tools, args, work, generator):
@@ -176,8 +228,14 @@ def prove_seed(seed, runs, tools, args, work, generator):
             with open(path, "w") as f:
                 f.write(set_lowering_options(design, LEGALIZED))
             rc, out, _ = run_tool(
-                [tools.svt_opt, path, "--pass-pipeline=builtin.module("
-                 "hw.module(hw-legalize-modules))"], 120, cwd=seed_dir)
+                [
+                    tools.svt_opt,
+                    path,
+                    "--pass-pipeline=builtin.module(" "hw.module(hw-legalize-modules))",
+                ],
+                120,
+                cwd=seed_dir,
+            )
             legalized.append(out if rc == 0 else None)
         return legalized[0]
 
@@ -189,35 +247,56 @@ def prove_seed(seed, runs, tools, args, work, generator):
         if timeouts:
             # A design too large for the SAT solver within the time bound
             # is so for the other runs as well.
-            results.append((run.name, Result("error", "", "timed out: "
-                                             "skipped after a timeout"),
-                            "generated", ""))
+            results.append(
+                (
+                    run.name,
+                    Result("error", "", "timed out: " "skipped after a timeout"),
+                    "generated",
+                    "",
+                )
+            )
             continue
         run_dir = os.path.join(seed_dir, "run%d" % index)
-        reproduce = ("scripts/formal --seeds %d --only %s --keep "
-                     "--work formal-seed%d" % (seed, shlex.quote(run.name),
-                                               seed))
+        reproduce = (
+            "scripts/formal --seeds %d --only %s --keep "
+            "--work formal-seed%d" % (seed, shlex.quote(run.name), seed)
+        )
         used = "generated"
         result = prove_pass_run(run, design, sidecar, run_dir, tools, args)
-        if result.status == "unreadable" and legal and \
-                result.detail.startswith("before:") and \
-                not run.name.startswith("hw-legalize-modules"):
+        if (
+            result.status == "unreadable"
+            and legal
+            and result.detail.startswith("before:")
+            and not run.name.startswith("hw-legalize-modules")
+        ):
             text = legalized_design()
             if text is not None:
                 shutil.rmtree(run_dir, ignore_errors=True)
                 used = "legalized"
-                result = prove_pass_run(run, text, sidecar, run_dir, tools,
-                                        args)
+                result = prove_pass_run(run, text, sidecar, run_dir, tools, args)
         results.append((run.name, result, used, reproduce))
         timeouts += column_of(result) == "timeout"
-        if not args.keep and result.status in ("proven", "bounded",
-                                               "unreadable", "declined"):
+        if not args.keep and result.status in (
+            "proven",
+            "bounded",
+            "unreadable",
+            "declined",
+        ):
             shutil.rmtree(run_dir, ignore_errors=True)
     return results
 
 
-COLUMNS = ["designs", "legalized", "proven", "bounded", "unreadable",
-           "declined", "unemitted", "timeout", "failures"]
+COLUMNS = [
+    "designs",
+    "legalized",
+    "proven",
+    "bounded",
+    "unreadable",
+    "declined",
+    "unemitted",
+    "timeout",
+    "failures",
+]
 
 
 def column_of(result):
@@ -225,6 +304,10 @@ def column_of(result):
         return "timeout"
     if result.status in ("failed", "error"):
         return "failures"
-    return {"proven": "proven", "bounded": "bounded",
-            "unreadable": "unreadable", "declined": "declined",
-            "unemitted": "unemitted"}[result.status]
+    return {
+        "proven": "proven",
+        "bounded": "bounded",
+        "unreadable": "unreadable",
+        "declined": "declined",
+        "unemitted": "unemitted",
+    }[result.status]

@@ -3,6 +3,7 @@ that tests show a proof fails where a pass would be wrong."""
 
 import re
 
+
 def plant_swap_casez(text):
     """Swaps the statements of the first two neighbouring items of a casez
     whose statements differ. An item is its pattern line ("pattern:",
@@ -11,7 +12,7 @@ def plant_swap_casez(text):
     for i, line in enumerate(lines):
         if not re.match(r"^\s*casez\b", line):
             continue
-        following = [l for l in lines[i + 1:] if l.strip()]
+        following = [l for l in lines[i + 1 :] if l.strip()]
         if not following:
             break
         indent = len(following[0]) - len(following[0].lstrip())
@@ -20,16 +21,20 @@ def plant_swap_casez(text):
         for first, end in chunks:
             chunk = "".join(lines[first:end])
             colon = chunk.find(":")
-            head = chunk[:colon + 1]
+            head = chunk[: colon + 1]
             if colon < 0 or head.strip().startswith(("default", "endcase")):
                 continue
-            items.append((first, end, head, chunk[colon + 1:]))
-        for (a1, b1, head1, body1), (a2, b2, head2, body2) in zip(items,
-                                                                   items[1:]):
+            items.append((first, end, head, chunk[colon + 1 :]))
+        for (a1, b1, head1, body1), (a2, b2, head2, body2) in zip(items, items[1:]):
             if body1.strip() == body2.strip():
                 continue
-            swapped = (lines[:a1] + [head1 + body2] + lines[b1:a2] +
-                       [head2 + body1] + lines[b2:])
+            swapped = (
+                lines[:a1]
+                + [head1 + body2]
+                + lines[b1:a2]
+                + [head2 + body1]
+                + lines[b2:]
+            )
             return "".join(swapped)
     return None
 
@@ -69,8 +74,10 @@ def plant_reverse_merge(text):
             break
         indent = len(lines[i + 1]) - len(lines[i + 1].lstrip())
         chunks, _ = statements(lines, i + 1, indent)
-        targets = [set(m.group(1) for m in written.finditer(
-            "".join(lines[a:b]))) for a, b in chunks]
+        targets = [
+            set(m.group(1) for m in written.finditer("".join(lines[a:b])))
+            for a, b in chunks
+        ]
         for x in range(len(chunks)):
             for y in range(x + 1, len(chunks)):
                 if not targets[x] & targets[y]:
@@ -78,8 +85,9 @@ def plant_reverse_merge(text):
                 (a1, b1), (a2, b2) = chunks[x], chunks[y]
                 if "".join(lines[a1:b1]) == "".join(lines[a2:b2]):
                     continue
-                swapped = (lines[:a1] + lines[a2:b2] + lines[b1:a2] +
-                           lines[a1:b1] + lines[b2:])
+                swapped = (
+                    lines[:a1] + lines[a2:b2] + lines[b1:a2] + lines[a1:b1] + lines[b2:]
+                )
                 return "".join(swapped)
     return None
 
@@ -91,7 +99,7 @@ def plant_drop_field(text):
     part = re.compile(r"^\s*[A-Za-z_]\w*(\.\w+|\[[^\]]+\])+\s*<=.*;\s*$")
     for i, line in enumerate(lines):
         if part.match(line):
-            return "".join(lines[:i] + lines[i + 1:])
+            return "".join(lines[:i] + lines[i + 1 :])
     return None
 
 

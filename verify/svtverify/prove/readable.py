@@ -10,7 +10,8 @@ import re
 # "label: assert property (@(posedge clk) expr);".
 CLOCKED_ASSERTION = re.compile(
     r"^(\s*)((?:[A-Za-z_]\w*\s*:\s*)?)(assert|assume|cover)\s+property\s*"
-    r"\(\s*@\(\s*(posedge|negedge)\s+([A-Za-z_][\w$]*)\s*\)\s*(.*)\);\s*$")
+    r"\(\s*@\(\s*(posedge|negedge)\s+([A-Za-z_][\w$]*)\s*\)\s*(.*)\);\s*$"
+)
 
 
 # A net of a packed struct type: "wire struct packed {...} name;".
@@ -24,7 +25,8 @@ CASEZ = re.compile(r"(?m)^(\s*casez \()(.*)\)[ \t]*$")
 # a port's, after its direction, or wire and reg).
 PACKED_ARRAY = re.compile(
     r"\b(logic|wire|reg)(\s*)\[\s*(\d+)\s*:\s*0\s*\]\s*\[\s*(\d+)\s*:\s*0\s*\]"
-    r"(\s*)([A-Za-z_]\w*)(?=\s*[;,=)\n])")
+    r"(\s*)([A-Za-z_]\w*)(?=\s*[;,=)\n])"
+)
 
 
 def closing_bracket(text, start):
@@ -52,15 +54,14 @@ def top_level_split(text, separators):
         elif depth == 0:
             for sep in separators:
                 if text.startswith(sep, i):
-                    return text[:i], sep, text[i + len(sep):]
+                    return text[:i], sep, text[i + len(sep) :]
     return None
 
 
 def literal(text):
     """The value of a Verilog integer literal ("5", "3'h2", "2'b01"), or
     None."""
-    match = re.fullmatch(r"\s*(?:\d*'[sS]?([bdhoBDHO]))?([0-9a-fA-F_]+)\s*",
-                         text)
+    match = re.fullmatch(r"\s*(?:\d*'[sS]?([bdhoBDHO]))?([0-9a-fA-F_]+)\s*", text)
     if not match:
         return None
     base = {"b": 2, "o": 8, "d": 10, "h": 16}[(match.group(1) or "d").lower()]
@@ -91,8 +92,10 @@ def flatten_selects(body, name, count, width):
     def element(index, inner):
         """The flat select of element `index` (a constant) and, within it,
         `inner` ("" for the whole element)."""
-        return "%s[%s]" % (name, inner % (index * w) if inner else
-                           "%d +: %d" % (index * w, w))
+        return "%s[%s]" % (
+            name,
+            inner % (index * w) if inner else "%d +: %d" % (index * w, w),
+        )
 
     while True:
         match = pattern.search(body, pos)
@@ -103,7 +106,7 @@ def flatten_selects(body, name, count, width):
         if end < 0:
             return None
         # An index may itself select from the array (`a[a[i]]`).
-        index = flatten_selects(body[first + 1:end], name, count, width)
+        index = flatten_selects(body[first + 1 : end], name, count, width)
         if index is None:
             return None
         second = None
@@ -112,13 +115,13 @@ def flatten_selects(body, name, count, width):
             second_end = closing_bracket(body, after)
             if second_end < 0:
                 return None
-            second = flatten_selects(body[after + 1:second_end], name, count,
-                                     width)
+            second = flatten_selects(body[after + 1 : second_end], name, count, width)
             if second is None:
                 return None
             after = second_end + 1
         written = re.match(r"\s*<?=(?!=)", body[after:]) and re.search(
-            r"(^|;|\bbegin|\belse|\))\s*$", body[:match.start()])
+            r"(^|;|\bbegin|\belse|\))\s*$", body[: match.start()]
+        )
         split = top_level_split(index, ("+:", "-:", ":"))
         inner = None
         if second is not None:
@@ -128,7 +131,8 @@ def flatten_selects(body, name, count, width):
             elif parts[1] == ":":
                 high, _, low = parts
                 inner = "%%d + %s +: (%s)-(%s)+1" % tuple(
-                    x.replace("%", "%%") for x in (sized(low), high, low))
+                    x.replace("%", "%%") for x in (sized(low), high, low)
+                )
             else:
                 return None
         if split is None:
@@ -141,8 +145,7 @@ def flatten_selects(body, name, count, width):
                 # this does not handle.
                 if second is not None and parts is not None:
                     return None
-                tail = "+: %d" % w if second is None else "+ %s" % sized(
-                    second)
+                tail = "+: %d" % w if second is None else "+ %s" % sized(second)
                 text = "%s[%s*%d %s]" % (name, sized(index), w, tail)
             else:
                 choice = "%d'bx" % (w if inner is None else 1)
@@ -151,7 +154,11 @@ def flatten_selects(body, name, count, width):
                     choice = "{(%s)-(%s)+1{1'bx}}" % (high, low)
                 for k in reversed(range(count)):
                     choice = "%s == %d ? %s : %s" % (
-                        sized(index), k, element(k, inner), choice)
+                        sized(index),
+                        k,
+                        element(k, inner),
+                        choice,
+                    )
                 text = "(%s)" % choice
         elif second is None and split[1] == ":":
             high, low = literal(split[0]), literal(split[2])
@@ -167,12 +174,15 @@ def flatten_selects(body, name, count, width):
                 first_bit = start * w if sep == "+:" else start * w + w - 1
                 text = "%s[%d %s %d]" % (name, first_bit, sep, size * w)
             else:
-                offset = "%s*%d" % (sized(base), w) if sep == "+:" else \
-                    "%s*%d+%d" % (sized(base), w, w - 1)
+                offset = (
+                    "%s*%d" % (sized(base), w)
+                    if sep == "+:"
+                    else "%s*%d+%d" % (sized(base), w, w - 1)
+                )
                 text = "%s[%s %s %d]" % (name, offset, sep, size * w)
         else:
             return None
-        out.append(body[pos:match.start()] + text)
+        out.append(body[pos : match.start()] + text)
         pos = after
     out.append(body[pos:])
     return "".join(out)
@@ -197,8 +207,7 @@ def flatten_packed_arrays(text):
             kind, space, count, bits, gap, name = match.groups()
             arrays[name] = (int(count) + 1, int(bits) + 1)
             total = (int(count) + 1) * (int(bits) + 1)
-            return "%s%s[%d:0]%s%s" % (kind, space, total - 1, gap or " ",
-                                       name)
+            return "%s%s[%d:0]%s%s" % (kind, space, total - 1, gap or " ", name)
 
         body = PACKED_ARRAY.sub(declare, part)
         if not arrays:
@@ -243,20 +252,32 @@ def unfold_casez(text):
 
 
 def readable_text(text):
-    """Rewrites the constructs that Yosys's reader rejects but that have a
-    plain equivalent, keeping line numbers:
-    - a concurrent assertion with its own clock edge becomes the same
-      assertion in an always block on that edge, which checks the property
-      at the same edges on the same sampled values;
-    - a net of a packed struct type becomes a variable of that type, which
-      its one continuous assignment drives alike;
-    - a two-dimensional packed array becomes a flat vector of its bits
-      (flatten_packed_arrays);
-    - a casez selector is kept from being folded (unfold_casez)."""
+    """Rewrites the constructs that Yosys's reader rejects or misreads but
+    that have a plain equivalent, keeping line numbers. Each works around
+    one limitation of Yosys 0.23's read_verilog -sv:
+    - it rejects a concurrent assertion with its own clocking event
+      (`assert property (@(posedge clk) e)`): the same assertion in an
+      always block on that edge checks the property at the same edges on
+      the same sampled values;
+    - it rejects a net of a packed struct type (`wire struct packed`): a
+      variable of that type, which its one continuous assignment drives
+      alike;
+    - it rejects packed arrays of two dimensions: a flat vector of the same
+      bits (flatten_packed_arrays);
+    - it folds a casez on a constant selector ignoring the wildcard bits of
+      its items: the selector is read through a zero wire (unfold_casez)."""
+
     def rewrite(match):
         indent, label, kind, edge, clock, body = match.groups()
         return "%salways @(%s %s) %s%s property (%s);" % (
-            indent, edge, clock, label, kind, body)
+            indent,
+            edge,
+            clock,
+            label,
+            kind,
+            body,
+        )
+
     lines = []
     for line in text.split("\n"):
         line = CLOCKED_ASSERTION.sub(rewrite, line)

@@ -15,15 +15,32 @@ from .readable import readable_text
 
 # Cell types that hold state from one clock edge to the next.
 FLIP_FLOPS = {
-    "$dff", "$dffe", "$adff", "$adffe", "$sdff", "$sdffe", "$sdffce",
-    "$aldff", "$aldffe", "$dffsr", "$dffsre",
+    "$dff",
+    "$dffe",
+    "$adff",
+    "$adffe",
+    "$sdff",
+    "$sdffe",
+    "$sdffce",
+    "$aldff",
+    "$aldffe",
+    "$dffsr",
+    "$dffsre",
 }
 # Registers that a single implicit clock cannot model.
 OTHER_STATE = {"$dlatch", "$adlatch", "$dlatchsr", "$sr", "$ff"}
 FORMAL_CELLS = {"$assert", "$assume", "$cover", "$live", "$fair"}
 
-RESET_NAMES = {"rst": 1, "reset": 1, "rst_n": 0, "rstn": 0, "reset_n": 0,
-               "resetn": 0, "arst": 1, "arst_n": 0}
+RESET_NAMES = {
+    "rst": 1,
+    "reset": 1,
+    "rst_n": 0,
+    "rstn": 0,
+    "reset_n": 0,
+    "resetn": 0,
+    "arst": 1,
+    "arst_n": 0,
+}
 
 
 class Result:
@@ -51,15 +68,15 @@ class Side:
 
     def __init__(self, name):
         self.name = name
-        self.ports = {}       # name -> (direction, width)
+        self.ports = {}  # name -> (direction, width)
         self.port_order = []
-        self.driven = {}      # inout name -> driven inside the design
-        self.registers = {}   # exposed register output -> width
-        self.clocks = set()   # (port or None, polarity) of every flip-flop
+        self.driven = {}  # inout name -> driven inside the design
+        self.registers = {}  # exposed register output -> width
+        self.clocks = set()  # (port or None, polarity) of every flip-flop
         self.has_state = False
         self.needs_clk2ff = False
         self.assertion_ports = []
-        self.conflicts = []   # variables with more than one driver
+        self.conflicts = []  # variables with more than one driver
 
 
 def run_yosys(yosys, script, workdir, timeout, log_name):
@@ -71,8 +88,12 @@ def run_yosys(yosys, script, workdir, timeout, log_name):
     try:
         proc = subprocess.run(
             [yosys, "-q", "-l", log_path, "-s", script_path],
-            stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
-            timeout=timeout, cwd=workdir)
+            stdout=subprocess.PIPE,
+            stderr=subprocess.STDOUT,
+            text=True,
+            timeout=timeout,
+            cwd=workdir,
+        )
         status = proc.returncode
         output = proc.stdout
     except subprocess.TimeoutExpired:
@@ -106,8 +127,9 @@ def describe_read_error(log, read, original):
     return message
 
 
-def read_side(yosys, path, top, role, defines, keep_assertions, workdir,
-              timeout, nolatches=False):
+def read_side(
+    yosys, path, top, role, defines, keep_assertions, workdir, timeout, nolatches=False
+):
     """Reads one design into <role>.il; returns a Side or a Result."""
     with open(path) as f:
         source = f.read()
@@ -142,8 +164,7 @@ write_rtlil {role}-exposed.il
         return Result("error", "", "yosys timed out reading " + path)
     if status != 0:
         # The rewrites keep line numbers: the line shown is the source's.
-        return Result("unreadable", "", describe_read_error(log, path,
-                                                            original))
+        return Result("unreadable", "", describe_read_error(log, path, original))
     with open(os.path.join(workdir, role + ".json")) as f:
         netlist = json.load(f)
     module = netlist["modules"].get(role)
@@ -152,8 +173,13 @@ write_rtlil {role}-exposed.il
     side = Side(role)
     # Two processes writing one variable race in Verilog; Yosys keeps both
     # drivers, which the SAT model cannot resolve.
-    side.conflicts = sorted(set(re.findall(
-        r"multiple conflicting drivers for [^\n]*?\\(\S+?)(?: \[\d+\])?:", log)))
+    side.conflicts = sorted(
+        set(
+            re.findall(
+                r"multiple conflicting drivers for [^\n]*?\\(\S+?)(?: \[\d+\])?:", log
+            )
+        )
+    )
     bit_owner = {}
     input_bits = {}
     for name, port in module["ports"].items():
@@ -180,9 +206,12 @@ write_rtlil {role}-exposed.il
         if bit in input_bits:
             return input_bits[bit], polarity
         cell = driver.get(bit)
-        if cell and cell["type"] in ("$not", "$logic_not") and \
-                len(cell["connections"]["A"]) == 1 and \
-                cell["connections"]["A"][0] in input_bits:
+        if (
+            cell
+            and cell["type"] in ("$not", "$logic_not")
+            and len(cell["connections"]["A"]) == 1
+            and cell["connections"]["A"][0] in input_bits
+        ):
             return input_bits[cell["connections"]["A"][0]], 1 - polarity
         return None, polarity
 
@@ -193,10 +222,10 @@ write_rtlil {role}-exposed.il
         if kind in FLIP_FLOPS:
             side.has_state = True
             clk = cell["connections"]["CLK"][0]
-            polarity = int(str(cell["parameters"].get("CLK_POLARITY", "1")),
-                           2)
-            side.clocks.add(clock_of(clk, polarity) if isinstance(clk, int)
-                            else (None, polarity))
+            polarity = int(str(cell["parameters"].get("CLK_POLARITY", "1")), 2)
+            side.clocks.add(
+                clock_of(clk, polarity) if isinstance(clk, int) else (None, polarity)
+            )
         elif kind in OTHER_STATE or kind.startswith("$mem"):
             side.has_state = True
             side.needs_clk2ff = True
@@ -212,8 +241,9 @@ write_rtlil {role}-exposed.il
         side.driven[name] = driven
     with open(os.path.join(workdir, role + "-exposed.il")) as f:
         exposed = f.read()
-    for match in re.finditer(r"^\s*wire (?:width (\d+) )?output \d+ \\(\S+)$",
-                             exposed, re.M):
+    for match in re.finditer(
+        r"^\s*wire (?:width (\d+) )?output \d+ \\(\S+)$", exposed, re.M
+    ):
         name = match.group(2)
         if name not in side.ports:
             side.registers[name] = int(match.group(1) or 1)

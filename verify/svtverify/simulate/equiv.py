@@ -11,15 +11,26 @@ import tempfile
 
 from ..designs import sim
 from ..emit.tools import first_line, set_options
-from .simulators import (BOTH, COMB_AS_STAR, COMB_FAULT, CYCLES, ON_VERILATOR,
-                         SIM_FAULT, VERILATOR, Simulators, masked)
+from .simulators import (
+    BOTH,
+    COMB_AS_STAR,
+    COMB_FAULT,
+    CYCLES,
+    ON_VERILATOR,
+    SIM_FAULT,
+    VERILATOR,
+    Simulators,
+    masked,
+)
 from .structure import structure_problems
 from .testbench import stimulus, write_stimulus
 from .traces import compare
 
-PIPELINE = ("hw-stub-external-modules,"
-            "hw.module(hw-legalize-modules,hw-cleanup,prettify-verilog),"
-            "sv-mask-non-synthesizable,hw-export-module-hierarchy")
+PIPELINE = (
+    "hw-stub-external-modules,"
+    "hw.module(hw-legalize-modules,hw-cleanup,prettify-verilog),"
+    "sv-mask-non-synthesizable,hw-export-module-hierarchy"
+)
 
 
 def module_pass(name):
@@ -32,30 +43,61 @@ def module_pass(name):
 # only hw-legalize-modules removes.
 RUNS = [
     ("cleanup", module_pass("hw-cleanup"), "", False, []),
-    ("cleanup-nomerge", module_pass("hw-cleanup{merge-always-blocks=false}"),
-     "", False, []),
+    (
+        "cleanup-nomerge",
+        module_pass("hw-cleanup{merge-always-blocks=false}"),
+        "",
+        False,
+        [],
+    ),
     ("prettify", module_pass("prettify-verilog"), "", False, []),
-    ("prettify-expr", module_pass("prettify-verilog"), "exprInEventControl",
-     False, []),
+    ("prettify-expr", module_pass("prettify-verilog"), "exprInEventControl", False, []),
     ("legalize", module_pass("hw-legalize-modules"), "", False, []),
-    ("legalize-arrays", module_pass("hw-legalize-modules"),
-     "disallowPackedArrays", True, ["no-packed-arrays"]),
-    ("legalize-asserts", module_pass("hw-legalize-modules"),
-     "disallowClockedAssertions", False, ["no-clocked-property"]),
-    ("legalize-both", module_pass("hw-legalize-modules"),
-     "disallowPackedArrays,disallowClockedAssertions", True,
-     ["no-packed-arrays", "no-clocked-property"]),
-    ("inout", "builtin.module(hw-eliminate-inout-ports)", "", False,
-     ["no-inout-ports"]),
-    ("stub", "builtin.module(hw-stub-external-modules)", "", False,
-     ["no-externs"]),
-    ("mask", "builtin.module(sv-mask-non-synthesizable)", "", False,
-     ["masked-ifdef"]),
-    ("mask-delete", "builtin.module(sv-mask-non-synthesizable{mode=delete})",
-     "", False, ["masked-delete"]),
+    (
+        "legalize-arrays",
+        module_pass("hw-legalize-modules"),
+        "disallowPackedArrays",
+        True,
+        ["no-packed-arrays"],
+    ),
+    (
+        "legalize-asserts",
+        module_pass("hw-legalize-modules"),
+        "disallowClockedAssertions",
+        False,
+        ["no-clocked-property"],
+    ),
+    (
+        "legalize-both",
+        module_pass("hw-legalize-modules"),
+        "disallowPackedArrays,disallowClockedAssertions",
+        True,
+        ["no-packed-arrays", "no-clocked-property"],
+    ),
+    (
+        "inout",
+        "builtin.module(hw-eliminate-inout-ports)",
+        "",
+        False,
+        ["no-inout-ports"],
+    ),
+    ("stub", "builtin.module(hw-stub-external-modules)", "", False, ["no-externs"]),
+    ("mask", "builtin.module(sv-mask-non-synthesizable)", "", False, ["masked-ifdef"]),
+    (
+        "mask-delete",
+        "builtin.module(sv-mask-non-synthesizable{mode=delete})",
+        "",
+        False,
+        ["masked-delete"],
+    ),
     ("export", "builtin.module(hw-export-module-hierarchy)", "", False, []),
-    ("pipeline", f"builtin.module({PIPELINE})", None, False,
-     ["no-externs", "masked-ifdef"]),
+    (
+        "pipeline",
+        f"builtin.module({PIPELINE})",
+        None,
+        False,
+        ["no-externs", "masked-ifdef"],
+    ),
 ]
 RUN_NAMES = [r[0] for r in RUNS]
 
@@ -67,7 +109,6 @@ class Equiv(Simulators):
         self.translate = args.svt_translate
         self.traces = {}  # of the design being run, by the text simulated
 
-
     @staticmethod
     def judge(simulate, ib, vb, name, ir, verilog, checks, before):
         """(status, detail, refined bits) of a variant against the traces
@@ -75,8 +116,9 @@ class Equiv(Simulators):
         `before` is the (IR, Verilog file) pair those traces came from."""
         ia, va, err = simulate(name, ir, verilog)
         if err and err.startswith(SIM_FAULT):
-            return Equiv.judge_on_verilator(simulate, ib, vb, name, ir, verilog,
-                                            checks, before, err)
+            return Equiv.judge_on_verilator(
+                simulate, ib, vb, name, ir, verilog, checks, before, err
+            )
         if err:
             return "failed", err, 0
         diff, refined = compare(ib, ia)
@@ -85,8 +127,9 @@ class Equiv(Simulators):
             if not Equiv.icarus_comb_fault(simulate, name, ir, verilog, before):
                 return "mismatch", "icarus: " + diff, refined
             comb_fault = True
-        status, detail, syn_fault = Equiv.judge_rest(simulate, ib, vb, va, name, ir,
-                                                     verilog, checks, before)
+        status, detail, syn_fault = Equiv.judge_rest(
+            simulate, ib, vb, va, name, ir, verilog, checks, before
+        )
         if status == "ok" and (comb_fault or syn_fault):
             return "failed", f"{COMB_FAULT}: {diff or 'SYNTHESIS'}", refined
         return status, detail, refined
@@ -97,7 +140,9 @@ class Equiv(Simulators):
         read their always_comb blocks as always @* (without a block of that
         kind the traces stay the same and so does the mismatch)."""
         before_ir, before_verilog = before
-        ib, _, err = simulate("before_star", before_ir, before_verilog, engine=COMB_AS_STAR)
+        ib, _, err = simulate(
+            "before_star", before_ir, before_verilog, engine=COMB_AS_STAR
+        )
         if err:
             return False
         ia, _, err = simulate(name + "_star", ir, verilog, defines, engine=COMB_AS_STAR)
@@ -125,8 +170,9 @@ class Equiv(Simulators):
         diff, _ = compare([(v, []) for v, _ in ib], ia)
         comb_fault = False
         if diff:
-            if not Equiv.icarus_comb_fault(simulate, name + "_syn", ir, verilog, before,
-                                           ["SYNTHESIS"]):
+            if not Equiv.icarus_comb_fault(
+                simulate, name + "_syn", ir, verilog, before, ["SYNTHESIS"]
+            ):
                 return "mismatch", "icarus SYNTHESIS: " + diff, False
             comb_fault = True
         if vb is not None:
@@ -166,7 +212,9 @@ class Equiv(Simulators):
         still checked. Without Verilator the fault stands."""
         before_ir, before_verilog = before
         if vb is None:
-            _, vb, err = simulate("before_vl", before_ir, before_verilog, engine=VERILATOR)
+            _, vb, err = simulate(
+                "before_vl", before_ir, before_verilog, engine=VERILATOR
+            )
             if err:
                 return "failed", fault, 0
         _, va, err = simulate(name + "_vl", ir, verilog, engine=VERILATOR)
@@ -176,8 +224,9 @@ class Equiv(Simulators):
         if diff:
             return "mismatch", diff, 0
         if masked(checks):
-            _, va, err = simulate(name + "_syn_vl", ir, verilog, ["SYNTHESIS"],
-                                  engine=VERILATOR)
+            _, va, err = simulate(
+                name + "_syn_vl", ir, verilog, ["SYNTHESIS"], engine=VERILATOR
+            )
             if err:
                 return "failed", f"SYNTHESIS: {err} (icarus: {fault})", 0
             diff = Equiv.verilator_syn_diff(ib, vb, va)
@@ -195,7 +244,9 @@ class Equiv(Simulators):
         try:
             rows = stimulus(sidecar, CYCLES)
             stim_bits = write_stimulus(os.path.join(cwd, "stim.hex"), sidecar, rows)
-            names = [n for n, _ in sidecar["outputs"]] + [n for n, _ in sidecar["inouts"]]
+            names = [n for n, _ in sidecar["outputs"]] + [
+                n for n, _ in sidecar["inouts"]
+            ]
             for f in ("before.sv", "after.sv"):
                 shutil.copy(os.path.join(path, f), cwd)
             irs = {}
@@ -205,8 +256,19 @@ class Equiv(Simulators):
             use_verilator = self.args.verilator >= 1
 
             def simulate(tag, ir, verilog, defines=(), engine=BOTH):
-                return self.simulate(cwd, sidecar, names, stim_bits, use_verilator,
-                                     tag, ir, verilog, defines, engine)
+                return self.simulate(
+                    cwd,
+                    sidecar,
+                    names,
+                    stim_bits,
+                    use_verilator,
+                    tag,
+                    ir,
+                    verilog,
+                    defines,
+                    engine,
+                )
+
             ib, vb, err = simulate("before", irs["before.mlir"], "before.sv")
             if err:
                 print(f"before: failed: {err}")
@@ -216,9 +278,16 @@ class Equiv(Simulators):
             if problems:
                 print(f"mismatch: structure: {problems[0]}")
                 return 1
-            status, detail, refined = self.judge(simulate, ib, vb, "after",
-                                                 irs["after.mlir"], "after.sv", checks,
-                                                 (irs["before.mlir"], "before.sv"))
+            status, detail, refined = self.judge(
+                simulate,
+                ib,
+                vb,
+                "after",
+                irs["after.mlir"],
+                "after.sv",
+                checks,
+                (irs["before.mlir"], "before.sv"),
+            )
             if status == "failed" and detail.startswith(SIM_FAULT):
                 status = "simulator"
             print(f"{status}: {detail or 'equal traces'}; {refined} refined bits")
@@ -238,13 +307,21 @@ class Equiv(Simulators):
             f.write(text)
         with open(os.path.join(cwd, "design.json"), "w") as f:
             json.dump(sidecar, f, indent=1)
-        result = {"seed": seed, "runs": {}, "error": None, "skipped": None,
-                  "cycles": CYCLES}
+        result = {
+            "seed": seed,
+            "runs": {},
+            "error": None,
+            "skipped": None,
+            "cycles": CYCLES,
+        }
         rows = stimulus(sidecar, CYCLES)
         stim_bits = write_stimulus(os.path.join(cwd, "stim.hex"), sidecar, rows)
         names = [n for n, _ in sidecar["outputs"]] + [n for n, _ in sidecar["inouts"]]
-        use_verilator = (args.verilator > 0 and not args.no_sim
-                         and random.Random(seed * 31 + 7).random() < args.verilator)
+        use_verilator = (
+            args.verilator > 0
+            and not args.no_sim
+            and random.Random(seed * 31 + 7).random() < args.verilator
+        )
 
         rc, _, err = self.run([self.svt_opt, "design.mlir", "-o", "parsed.mlir"], cwd)
         if rc != 0:
@@ -255,8 +332,18 @@ class Equiv(Simulators):
             f.write(before_ir)
 
         def simulate(tag, ir, verilog, defines=(), engine=BOTH):
-            return self.simulate(cwd, sidecar, names, stim_bits, use_verilator,
-                                 tag, ir, verilog, defines, engine)
+            return self.simulate(
+                cwd,
+                sidecar,
+                names,
+                stim_bits,
+                use_verilator,
+                tag,
+                ir,
+                verilog,
+                defines,
+                engine,
+            )
 
         ib = vb = None
         if not args.no_sim:
@@ -280,18 +367,28 @@ class Equiv(Simulators):
             if options is None:
                 # The design's own emission options hold for the pipeline.
                 own = sidecar.get("options", "")
-                checks = checks + (["no-packed-arrays"] if "disallowPackedArrays" in own else [])
-                checks = checks + (["no-clocked-property"]
-                                   if "disallowClockedAssertions" in own else [])
-            rec = {"status": "ok", "detail": "", "refined": 0,
-                   "verilator": use_verilator}
+                checks = checks + (
+                    ["no-packed-arrays"] if "disallowPackedArrays" in own else []
+                )
+                checks = checks + (
+                    ["no-clocked-property"]
+                    if "disallowClockedAssertions" in own
+                    else []
+                )
+            rec = {
+                "status": "ok",
+                "detail": "",
+                "refined": 0,
+                "verilator": use_verilator,
+            }
             result["runs"][name] = rec
             src = f"in_{name}.mlir"
             with open(os.path.join(cwd, src), "w") as f:
                 f.write(set_options(text, options))
             out_ir = f"after_{name}.mlir"
-            rc, _, err = self.run([self.svt_opt, src, f"--pass-pipeline={pipeline}",
-                                   "-o", out_ir], cwd)
+            rc, _, err = self.run(
+                [self.svt_opt, src, f"--pass-pipeline={pipeline}", "-o", out_ir], cwd
+            )
             if rc != 0:
                 rec.update(status="failed", detail=f"pass failed: {first_line(err)}")
                 continue
@@ -307,9 +404,16 @@ class Equiv(Simulators):
             if err:
                 rec.update(status="failed", detail=err)
                 continue
-            status, detail, refined = self.judge(simulate, ib, vb, name, ir,
-                                                 f"after_{name}.sv", checks,
-                                                 (before_ir, "before.sv"))
+            status, detail, refined = self.judge(
+                simulate,
+                ib,
+                vb,
+                name,
+                ir,
+                f"after_{name}.sv",
+                checks,
+                (before_ir, "before.sv"),
+            )
             if status == "failed" and detail.startswith(SIM_FAULT):
                 status = "simulator"
             if status == "ok" and detail.startswith(ON_VERILATOR):
@@ -318,8 +422,11 @@ class Equiv(Simulators):
         return self.finish(cwd, result)
 
     def finish(self, cwd, result):
-        bad = (result["error"] or result.get("skipped")
-           or any(r["status"] != "ok" for r in result["runs"].values()))
+        bad = (
+            result["error"]
+            or result.get("skipped")
+            or any(r["status"] != "ok" for r in result["runs"].values())
+        )
         if self.args.keep and bad:
             result["kept"] = cwd
         else:

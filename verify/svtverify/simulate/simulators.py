@@ -29,8 +29,9 @@ SIM_FAULT = "simulator fault"
 # read as always @*; when that comparison is clean the mismatch is counted as
 # a fault of the simulator, never as equal.
 ALWAYS_COMB = re.compile(r"\balways_comb\b")
-COMB_FAULT = (f"{SIM_FAULT}: icarus loses always_comb sensitivity "
-              "(equal with always @*)")
+COMB_FAULT = (
+    f"{SIM_FAULT}: icarus loses always_comb sensitivity " "(equal with always @*)"
+)
 # A variant that Icarus aborts on or never finishes is checked on Verilator
 # alone, at the bits Icarus found defined before the pass.
 ON_VERILATOR = "checked on verilator alone"
@@ -44,7 +45,9 @@ def masked(checks):
     return any(c in ("masked-ifdef", "masked-delete") for c in checks)
 
 
-CONCURRENT = re.compile(r"(?:\b[A-Za-z_][\w$]*\s*:\s*)?\b(?:assert|assume|cover)\s+property\b")
+CONCURRENT = re.compile(
+    r"(?:\b[A-Za-z_][\w$]*\s*:\s*)?\b(?:assert|assume|cover)\s+property\b"
+)
 
 
 def strip_concurrent(text):
@@ -56,7 +59,7 @@ def strip_concurrent(text):
         if not m:
             out.append(text[pos:])
             return "".join(out)
-        out.append(text[pos:m.start()])
+        out.append(text[pos : m.start()])
         i, depth = m.end(), 0
         while i < len(text):
             if text[i] == "(":
@@ -80,15 +83,23 @@ class Simulators:
 
     def run(self, argv, cwd, timeout=None, stdin=None):
         try:
-            p = subprocess.run(argv, cwd=cwd, input=stdin, capture_output=True,
-                               text=True, timeout=timeout or self.args.timeout)
+            p = subprocess.run(
+                argv,
+                cwd=cwd,
+                input=stdin,
+                capture_output=True,
+                text=True,
+                timeout=timeout or self.args.timeout,
+            )
             return p.returncode, p.stdout, p.stderr
         except subprocess.TimeoutExpired:
             return -1, "", "timeout"
 
     def emit(self, cwd, ir_path, out_path):
         if self.args.emitter == "reference":
-            rc, out, err = self.run([self.svt_opt, ir_path, "--mlir-print-op-generic"], cwd)
+            rc, out, err = self.run(
+                [self.svt_opt, ir_path, "--mlir-print-op-generic"], cwd
+            )
             if rc != 0:
                 return f"generic printing failed: {first_line(err)}"
             try:
@@ -135,16 +146,39 @@ class Simulators:
             return None, f"vvp failed: {first_line(err or out)}"
         return out, None
 
-    VERILATOR_FLAGS = ["--assert", "-Wno-fatal", "-Wno-lint", "-Wno-style",
-                       "--x-assign", "0", "--x-initial", "0", "--timescale",
-                       "1ns/1ns", "-O0", "--top-module", "equiv_tb", "-CFLAGS", "-O0"]
+    VERILATOR_FLAGS = [
+        "--assert",
+        "-Wno-fatal",
+        "-Wno-lint",
+        "-Wno-style",
+        "--x-assign",
+        "0",
+        "--x-initial",
+        "0",
+        "--timescale",
+        "1ns/1ns",
+        "-O0",
+        "--top-module",
+        "equiv_tb",
+        "-CFLAGS",
+        "-O0",
+    ]
 
     def verilator(self, cwd, tag, files, defines=()):
         """Verilates and builds the testbench with the runtime objects made
         once by `prepare_verilator`, then runs it."""
         mdir = os.path.join(cwd, f"obj_{tag}")
-        argv = ["verilator", "--cc", "--exe", "--main", "--timing", "--Mdir", mdir,
-                "-o", "sim"] + self.VERILATOR_FLAGS
+        argv = [
+            "verilator",
+            "--cc",
+            "--exe",
+            "--main",
+            "--timing",
+            "--Mdir",
+            mdir,
+            "-o",
+            "sim",
+        ] + self.VERILATOR_FLAGS
         argv += [f"+define+{d}" for d in defines] + files
         rc, _, err = self.run(argv, cwd)
         if rc != 0:
@@ -153,18 +187,43 @@ class Simulators:
             if obj.endswith(".o"):
                 shutil.copy(os.path.join(self.args.vlib, obj), mdir)
                 os.utime(os.path.join(mdir, obj))
-        rc, _, err = self.run(["make", "-s", "-C", mdir, "-f", "Vequiv_tb.mk",
-                               "OPT_FAST=-O0", "OPT_SLOW=-O0", "OPT_GLOBAL=-O0"], cwd,
-                              timeout=self.args.timeout * 4)
+        rc, _, err = self.run(
+            [
+                "make",
+                "-s",
+                "-C",
+                mdir,
+                "-f",
+                "Vequiv_tb.mk",
+                "OPT_FAST=-O0",
+                "OPT_SLOW=-O0",
+                "OPT_GLOBAL=-O0",
+            ],
+            cwd,
+            timeout=self.args.timeout * 4,
+        )
         if rc != 0:
             return None, f"verilator build failed: {first_line(err)}"
-        rc, out, err = self.run([os.path.join(mdir, "sim"), "+verilator+error+limit+1000000"], cwd)
+        rc, out, err = self.run(
+            [os.path.join(mdir, "sim"), "+verilator+error+limit+1000000"], cwd
+        )
         if rc != 0:
             return None, f"verilator simulation failed: {first_line(err or out)}"
         return out, None
 
-    def simulate(self, cwd, sidecar, names, stim_bits, use_verilator, tag, ir,
-                 verilog, defines=(), engine=BOTH):
+    def simulate(
+        self,
+        cwd,
+        sidecar,
+        names,
+        stim_bits,
+        use_verilator,
+        tag,
+        ir,
+        verilog,
+        defines=(),
+        engine=BOTH,
+    ):
         """(Icarus trace or None, Verilator trace or None, error) of one
         variant, simulated by `engine`: BOTH (Verilator when `use_verilator`),
         COMB_AS_STAR (Icarus alone, always_comb read as always @*) or
@@ -186,13 +245,18 @@ class Simulators:
         files = [verilog, f"stubs_{tag}.sv", f"tb_{tag}.sv"]
         # A variant whose Verilog and testbench equal one simulated before
         # has its traces: they are taken over, not simulated again.
-        key = hashlib.sha256("\0".join(
-            [open(os.path.join(cwd, f)).read() for f in files]
-            + list(defines) + [str(use_verilator), engine]).encode()).hexdigest()
+        key = hashlib.sha256(
+            "\0".join(
+                [open(os.path.join(cwd, f)).read() for f in files]
+                + list(defines)
+                + [str(use_verilator), engine]
+            ).encode()
+        ).hexdigest()
         if key in self.traces:
             return self.traces[key]
-        result = self.simulate_files(cwd, names, use_verilator, tag, files, defines,
-                                     engine)
+        result = self.simulate_files(
+            cwd, names, use_verilator, tag, files, defines, engine
+        )
         self.traces[key] = result
         return result
 
@@ -219,7 +283,14 @@ def prepare_verilator(work):
     os.makedirs(vlib, exist_ok=True)
     with open(os.path.join(vlib, "equiv_tb.sv"), "w") as f:
         f.write("module equiv_tb; initial #1 $finish; endmodule\n")
-    argv = ["verilator", "--binary", "--Mdir", vlib, "-o", "sim"] + Simulators.VERILATOR_FLAGS
+    argv = [
+        "verilator",
+        "--binary",
+        "--Mdir",
+        vlib,
+        "-o",
+        "sim",
+    ] + Simulators.VERILATOR_FLAGS
     p = subprocess.run(argv + ["equiv_tb.sv"], cwd=vlib, capture_output=True, text=True)
     if p.returncode != 0:
         print(f"equiv: cannot build Verilator's runtime: {first_line(p.stderr)}")

@@ -28,12 +28,16 @@ def split_top(text):
     return out
 
 
-PORT = re.compile(r'^(in|out|inout)\s+(?:%([\w$.]+)(?:\s+"([^"]*)")?|"([^"]*)"|([\w$.]+))\s*:\s*(\S+)')
+PORT = re.compile(
+    r'^(in|out|inout)\s+(?:%([\w$.]+)(?:\s+"([^"]*)")?|"([^"]*)"|([\w$.]+))\s*:\s*(\S+)'
+)
 
 
 def module_ports(ir, name):
     """[(direction, name, width)] of `hw.module @name` in printed IR."""
-    m = re.search(r"^\s*hw\.module @" + re.escape(name) + r"(?:<[^>]*>)?\((.*)\)", ir, re.M)
+    m = re.search(
+        r"^\s*hw\.module @" + re.escape(name) + r"(?:<[^>]*>)?\((.*)\)", ir, re.M
+    )
     if not m:
         return None
     # The header ends at the parenthesis that closes the port list.
@@ -74,15 +78,19 @@ def structure_problems(ir, checks, macro="SYNTHESIS"):
                 break
     if "no-clocked-property" in checks:
         for n, line in enumerate(lines, 1):
-            if (re.match(r"^\s*sv\.(assert|assume|cover)_property .* on (posedge|negedge|edge) ", line)
-                    or re.match(r"^\s*sv\.(assert|assume|cover)\.concurrent ", line)):
+            if re.match(
+                r"^\s*sv\.(assert|assume|cover)_property .* on (posedge|negedge|edge) ",
+                line,
+            ) or re.match(r"^\s*sv\.(assert|assume|cover)\.concurrent ", line):
                 problems.append(f"clocked property assertion left at line {n}")
                 break
     if "no-externs" in checks and externs_of(ir):
         problems.append("external module left: " + ", ".join(sorted(externs_of(ir))))
     if "no-inout-ports" in checks:
         for n, line in enumerate(lines, 1):
-            if re.match(r"^\s*hw\.module @", line) and re.search(r"[(,]\s*inout ", line):
+            if re.match(r"^\s*hw\.module @", line) and re.search(
+                r"[(,]\s*inout ", line
+            ):
                 problems.append(f"inout port left at line {n}")
                 break
     if "masked-delete" in checks:
@@ -92,7 +100,11 @@ def structure_problems(ir, checks, macro="SYNTHESIS"):
                 break
     if "masked-ifdef" in checks:
         syms = set()
-        for sym, vname in re.findall(r'^\s*sv\.macro\.decl @([\w$.]+)(?:\[[^\]]*\])?(?:\s*\("([^"]*)"\))?', ir, re.M):
+        for sym, vname in re.findall(
+            r'^\s*sv\.macro\.decl @([\w$.]+)(?:\[[^\]]*\])?(?:\s*\("([^"]*)"\))?',
+            ir,
+            re.M,
+        ):
             if (vname or sym) == macro:
                 syms.add(sym)
         stack = []  # (header, in else branch)
@@ -107,11 +119,17 @@ def structure_problems(ir, checks, macro="SYNTHESIS"):
                     stack[-1] = (stack[-1][0], True)
                 continue
             if ASSERTION.match(line):
-                guarded = any(else_ and re.match(r"sv\.ifdef(?:\.procedural)? @([\w$.]+) ", h)
-                              and re.match(r"sv\.ifdef(?:\.procedural)? @([\w$.]+) ", h).group(1) in syms
-                              for h, else_ in stack)
+                guarded = any(
+                    else_
+                    and re.match(r"sv\.ifdef(?:\.procedural)? @([\w$.]+) ", h)
+                    and re.match(r"sv\.ifdef(?:\.procedural)? @([\w$.]+) ", h).group(1)
+                    in syms
+                    for h, else_ in stack
+                )
                 if not guarded:
-                    problems.append(f"assertion not under an ifdef on {macro} at line {n}")
+                    problems.append(
+                        f"assertion not under an ifdef on {macro} at line {n}"
+                    )
                     break
             if s.endswith("{"):
                 stack.append((s, False))

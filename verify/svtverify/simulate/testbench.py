@@ -56,8 +56,12 @@ def testbench(sidecar, ports, cycles, stim_bits):
             conns.append(f".{name}({name[:-3]})")
         else:
             raise ValueError(f"port {direction} {name} of the top has no counterpart")
-    lines = ["`timescale 1ns/1ns", "module equiv_tb;",
-             "  reg clk = 0;", "  reg rst = 1;"]
+    lines = [
+        "`timescale 1ns/1ns",
+        "module equiv_tb;",
+        "  reg clk = 0;",
+        "  reg rst = 1;",
+    ]
     for n, w in sidecar["inputs"]:
         lines.append(f"  reg {vrange(w)}{n} = 0;")
     for n, w in sidecar["outputs"]:

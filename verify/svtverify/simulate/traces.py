@@ -50,14 +50,20 @@ def compare(before, after, known=None):
             abits = av.get(name)
             kbits = kv.get(name, bbits)
             if abits is None or len(abits) != len(bbits):
-                return (f"cycle {cyc}: output {name} is {abits!r}, was {bbits}", refined)
+                return (
+                    f"cycle {cyc}: output {name} is {abits!r}, was {bbits}",
+                    refined,
+                )
             for k, (b, a, kb) in enumerate(zip(bbits, abits, kbits)):
                 if kb in "xXzZ":
                     if a != b:
                         refined += 1
                     continue
                 if a != b:
-                    return (f"cycle {cyc}: output {name} is {abits}, was {bbits}", refined)
+                    return (
+                        f"cycle {cyc}: output {name} is {abits}, was {bbits}",
+                        refined,
+                    )
         if ba != aa:
             return (f"cycle {cyc}: assertion failures {aa}, were {ba}", refined)
     return (None, refined)

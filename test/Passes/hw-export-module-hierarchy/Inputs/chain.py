@@ -17,15 +17,17 @@ import sys
 
 
 def design(n):
-    print('hw.module @M0() attributes {firrtl.moduleHierarchyFile = '
-          '[#hw.output_file<"h.json">]} {')
+    print(
+        "hw.module @M0() attributes {firrtl.moduleHierarchyFile = "
+        '[#hw.output_file<"h.json">]} {'
+    )
     print('  hw.instance "u" @M1() -> ()')
-    print('}')
+    print("}")
     for k in range(1, n):
-        print(f'hw.module @M{k}() {{')
+        print(f"hw.module @M{k}() {{")
         print(f'  hw.instance "u" @M{k + 1}() -> ()')
-        print('}')
-    print(f'hw.module @M{n}() {{}}')
+        print("}")
+    print(f"hw.module @M{n}() {{}}")
 
 
 def expected(n):
@@ -50,18 +52,25 @@ def expected(n):
 
 def check(n):
     out = sys.stdin.read()
-    m = re.search(r'emit\.file "h\.json" \{\n\s*sv\.verbatim "((?:[^"\\]|\\.)*)"'
-                  r' \{symbols = \[(.*)\]\}', out)
+    m = re.search(
+        r'emit\.file "h\.json" \{\n\s*sv\.verbatim "((?:[^"\\]|\\.)*)"'
+        r" \{symbols = \[(.*)\]\}",
+        out,
+    )
     if not m:
         sys.exit("chain: no h.json with a verbatim text in the output")
-    text = re.sub(r"\\([0-9A-Fa-f]{2})", lambda e: chr(int(e.group(1), 16)),
-                  m.group(1))
+    text = re.sub(r"\\([0-9A-Fa-f]{2})", lambda e: chr(int(e.group(1), 16)), m.group(1))
     want_text, want_symbols = expected(n)
     if text != want_text:
-        at = next(k for k in range(min(len(text), len(want_text)) + 1)
-                  if text[k:k + 1] != want_text[k:k + 1])
-        sys.exit(f"chain: text differs at byte {at}: {text[at:at + 60]!r} "
-                 f"instead of {want_text[at:at + 60]!r}")
+        at = next(
+            k
+            for k in range(min(len(text), len(want_text)) + 1)
+            if text[k : k + 1] != want_text[k : k + 1]
+        )
+        sys.exit(
+            f"chain: text differs at byte {at}: {text[at:at + 60]!r} "
+            f"instead of {want_text[at:at + 60]!r}"
+        )
     if m.group(2) != want_symbols:
         sys.exit("chain: the symbol list differs")
     print(f"chain of {n} instances: as expected")

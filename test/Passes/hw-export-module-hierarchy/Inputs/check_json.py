@@ -24,10 +24,10 @@ import sys
 
 FILE_RE = re.compile(r'^\s*emit\.file "([^"]*)"')
 VERBATIM_RE = re.compile(
-    r'sv\.verbatim "((?:[^"\\]|\\.)*)"(?: \{symbols = \[(.*)\]\})?')
-SYMBOL_RE = re.compile(
-    r'#hw\.innerNameRef<@([\w$.]+)::@([\w$.]+)>|@([\w$.]+)')
-PLACEHOLDER_RE = re.compile(r'\{\{(\d+)\}\}')
+    r'sv\.verbatim "((?:[^"\\]|\\.)*)"(?: \{symbols = \[(.*)\]\})?'
+)
+SYMBOL_RE = re.compile(r"#hw\.innerNameRef<@([\w$.]+)::@([\w$.]+)>|@([\w$.]+)")
+PLACEHOLDER_RE = re.compile(r"\{\{(\d+)\}\}")
 KEYS = ["instance_name", "module_name", "instances"]
 
 
@@ -51,7 +51,7 @@ def unescape(text):
             out += simple[nxt].encode()
             i += 2
         else:
-            out.append(int(text[i + 1:i + 3], 16))
+            out.append(int(text[i + 1 : i + 3], 16))
             i += 3
     return out.decode()
 
@@ -69,8 +69,9 @@ def parse_symbols(text):
 
 def ordered_object(pairs):
     if [key for key, _ in pairs] != KEYS:
-        raise CheckError("node keys are %s, expected %s" %
-                         ([key for key, _ in pairs], KEYS))
+        raise CheckError(
+            "node keys are %s, expected %s" % ([key for key, _ in pairs], KEYS)
+        )
     return dict(pairs)
 
 
@@ -83,8 +84,10 @@ def placeholder_number(value):
 
 def check_numbers(root, symbols):
     """Checks pre-order numbering and the kinds of the referenced entries."""
-    if (placeholder_number(root["instance_name"]) != 0
-            or placeholder_number(root["module_name"]) != 0):
+    if (
+        placeholder_number(root["instance_name"]) != 0
+        or placeholder_number(root["module_name"]) != 0
+    ):
         raise CheckError("the root's names are not {{0}}")
     if not symbols or symbols[0][0] != "module":
         raise CheckError("entry 0 is not a module reference")
@@ -95,26 +98,24 @@ def check_numbers(root, symbols):
             inst = placeholder_number(child["instance_name"])
             mod = placeholder_number(child["module_name"])
             if (inst, mod) != (expected[0], expected[0] + 1):
-                raise CheckError("placeholders %d and %d found where %d and "
-                                 "%d belong" % (inst, mod, expected[0],
-                                                expected[0] + 1))
+                raise CheckError(
+                    "placeholders %d and %d found where %d and "
+                    "%d belong" % (inst, mod, expected[0], expected[0] + 1)
+                )
             expected[0] += 2
             if mod >= len(symbols):
                 raise CheckError("placeholder %d has no symbol" % mod)
             if symbols[inst][0] != "inner" or symbols[mod][0] != "module":
-                raise CheckError("entries %d and %d have the wrong kinds" %
-                                 (inst, mod))
+                raise CheckError("entries %d and %d have the wrong kinds" % (inst, mod))
             visit(child)
 
     visit(root)
     if expected[0] != len(symbols):
-        raise CheckError("%d symbols for %d placeholders" %
-                         (len(symbols), expected[0]))
+        raise CheckError("%d symbols for %d placeholders" % (len(symbols), expected[0]))
 
 
 def print_tree(node, depth):
-    print("%s%s -> %s" % ("  " * depth, node["instance_name"],
-                          node["module_name"]))
+    print("%s%s -> %s" % ("  " * depth, node["instance_name"], node["module_name"]))
     for child in node["instances"]:
         print_tree(child, depth + 1)
 
