@@ -2,10 +2,11 @@
 scripts/stress, scripts/equiv and scripts/formal print at the end of a run.
 """
 
+import collections
 import shlex
 
 from .emit.tools import DEFAULT_TRANSLATE
-from .prove.passes import COLUMNS
+from .prove.passes import COLUMNS, column_of
 from .runs import write_failures
 from .simulate.equiv import RUN_NAMES
 from .simulate.simulators import ON_VERILATOR
@@ -155,6 +156,67 @@ def equiv_report(args, results):
     if args.strict:
         failed += simfaults
     return 1 if mismatches or failed else 0
+
+
+class FormalTally:
+    """The counts of a formal run: per pass run the designs and each
+    column, the proofs by method, the constructs that stopped the reader or
+    the pass, the failures and timeouts. Seeds are added in the order of
+    the command line, so that the report does not depend on the order in
+    which parallel jobs end."""
+
+    def __init__(self, runs):
+        self.table = collections.OrderedDict(
+            (run.name, collections.Counter()) for run in runs
+        )
+        self.constructs = collections.defaultdict(collections.Counter)
+        self.methods = collections.defaultdict(collections.Counter)
+        self.failures = []
+        self.designs = 0
+        self.fully_proven = 0
+
+    def add(self, seed, results):
+        """Counts one seed's results [(run name, Result, input used,
+        reproducing command)]."""
+        self.designs += 1
+        # The runs that apply to the design: the pass accepted it and Yosys
+        # reads both sides.
+        applied = [
+            r
+            for _, r, _, _ in results
+            if r.status not in ("declined", "unreadable", "unemitted")
+        ]
+        if applied and all(r.status == "proven" for r in applied):
+            self.fully_proven += 1
+        for name, result, used, reproduce in results:
+            column = column_of(result)
+            counts = self.table.setdefault(name, collections.Counter())
+            counts["designs"] += 1
+            counts[column] += 1
+            counts["legalized"] += used == "legalized"
+            if column == "proven":
+                self.methods[name][result.method.split(" ")[0]] += 1
+            if column in ("unreadable", "unemitted", "declined"):
+                self.constructs[(column, name)][result.detail] += 1
+            if column in ("failures", "timeout"):
+                self.failures.append((seed, name, result, reproduce))
+
+    def report(self, failures_path):
+        """Prints the report and its last lines; returns the failures."""
+        formal_report(
+            self.table, self.methods, self.constructs, self.failures, failures_path
+        )
+        proofs = sum(c["proven"] for c in self.table.values())
+        failed = sum(c["failures"] for c in self.table.values())
+        print(
+            "designs proven through every pass that applies to them: %d"
+            % self.fully_proven
+        )
+        print(
+            "formal: %d designs, %d proofs, %d failures"
+            % (self.designs, proofs, failed)
+        )
+        return failed
 
 
 def formal_report(table, methods, constructs, failures, failures_path):

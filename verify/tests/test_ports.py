@@ -1,11 +1,13 @@
-"""The pairing of ports in the miter after hw-eliminate-inout-ports: an inout
-P of the top before becomes P_rd (what the net carries, an input) and/or
-P_wr (what the design drives, an output) after."""
+"""The pairing of ports after hw-eliminate-inout-ports: an inout P of the top
+before becomes P_rd (what the net carries, an input) and/or P_wr (what the
+design drives, an output) after; the miter of the proof and the testbench
+of the simulation connect both to what P was."""
 
 import unittest
 
 from svtverify.prove.miter import map_ports
 from svtverify.prove.yosys import Side
+from svtverify.simulate.testbench import testbench
 
 
 def side(name, ports, driven=None):
@@ -85,6 +87,49 @@ class MapPortsTest(unittest.TestCase):
         _, compares, _, gate_conns, _ = mapping(gold, gate, {"q": "q_out"})
         self.assertEqual(compares, [("q", "gold_q", "gate_q", 8)])
         self.assertEqual(gate_conns, {"d": "in_d", "q_out": "gate_q"})
+
+
+SIDECAR = {
+    "top": "Top",
+    "clock": "clk",
+    "reset": "rst",
+    "inputs": [["a", 8]],
+    "outputs": [["y", 8]],
+    "inouts": [["io", 4]],
+}
+
+
+def instance_line(ports):
+    text = testbench(SIDECAR, ports, 10, 9)
+    return next(line.strip() for line in text.splitlines() if " dut(" in line)
+
+
+class TestbenchPortsTest(unittest.TestCase):
+    BEFORE = [("in", "clk", 1), ("in", "rst", 1), ("in", "a", 8), ("out", "y", 8)]
+
+    def test_inout_is_connected_to_its_net(self):
+        self.assertEqual(
+            instance_line(self.BEFORE + [("inout", "io", 4)]),
+            "Top dut(.clk(clk), .rst(rst), .a(a), .y(y), .io(io));",
+        )
+
+    def test_split_ports_are_connected_to_the_same_net(self):
+        ports = self.BEFORE + [("in", "io_rd", 4), ("out", "io_wr", 4)]
+        self.assertEqual(
+            instance_line(ports),
+            "Top dut(.clk(clk), .rst(rst), .a(a), .y(y), .io_rd(io), .io_wr(io));",
+        )
+
+    def test_read_port_alone(self):
+        self.assertEqual(
+            instance_line(self.BEFORE + [("in", "io_rd", 4)]),
+            "Top dut(.clk(clk), .rst(rst), .a(a), .y(y), .io_rd(io));",
+        )
+
+    def test_port_without_counterpart_is_refused(self):
+        for port in [("out", "io_rd", 4), ("in", "io_wr", 4), ("in", "b_rd", 1)]:
+            with self.assertRaisesRegex(ValueError, "has no counterpart"):
+                instance_line(self.BEFORE + [port])
 
 
 if __name__ == "__main__":

@@ -1,7 +1,20 @@
-"""What the design generators share: index widths, MLIR names and string
-literals, and the operation count of a written design."""
+"""What the design generators share: the random choices, index widths,
+MLIR names and string literals, and the operation count of a written
+design."""
 
 import re
+
+
+class Choices:
+    """The random choices of a generator, drawn from its `rng`; the shape of
+    a design depends on the seed alone, so the order of draws is part of
+    each generator's output."""
+
+    def chance(self, p):
+        return self.rng.random() < p
+
+    def pick(self, seq):
+        return self.rng.choice(seq)
 
 
 def index_width(count):

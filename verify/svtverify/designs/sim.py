@@ -35,12 +35,13 @@ no Verilog parsing.
 
 import random
 
+from .core import Choices
 from .sim_aggregates import SimAggregates
 from .sim_groups import SimGroups
 from .sim_types import WIDTHS, Block, Module, Val
 
 
-class SimGenerator(SimGroups, SimAggregates):
+class SimGenerator(Choices, SimGroups, SimAggregates):
     def __init__(self, seed, narrow=False):
         self.rng = random.Random(seed)
         self.seed = seed
@@ -56,11 +57,8 @@ class SimGenerator(SimGroups, SimAggregates):
 
     # -- choices -----------------------------------------------------------
 
-    def chance(self, p):
-        return self.rng.random() < p
-
     def pick(self, seq):
-        choice = self.rng.choice(seq)
+        choice = super().pick(seq)
         if self.narrow and isinstance(choice, int) and choice > 16:
             return 16
         return choice

@@ -6,7 +6,7 @@ statements are in stress_statements, its modules in stress_modules.
 
 import random
 
-from .core import index_width
+from .core import Choices, index_width
 from .stress_modules import StressModules
 from .stress_statements import StressStatements
 from .stress_types import I1, IntT, SType
@@ -27,7 +27,7 @@ from .stress_types import I1, IntT, SType
 # that the diagnostic paths run too.
 
 
-class StressGenerator(StressStatements, StressModules):
+class StressGenerator(Choices, StressStatements, StressModules):
     MACROS = ["SYNTHESIS", "VERILATOR", "ASSERT_ON", "FOO"]
     ICMP = ["eq", "ne", "slt", "sle", "sgt", "sge", "ult", "ule", "ugt", "uge"]
 
@@ -48,12 +48,6 @@ class StressGenerator(StressStatements, StressModules):
         self.pure = False
 
     # -- choices --------------------------------------------------------------
-
-    def chance(self, p):
-        return self.rng.random() < p
-
-    def pick(self, seq):
-        return self.rng.choice(seq)
 
     def width(self):
         if self.chance(0.01):

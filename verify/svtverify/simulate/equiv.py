@@ -103,11 +103,8 @@ RUN_NAMES = [r[0] for r in RUNS]
 
 
 class Equiv(Simulators):
-    def __init__(self, args):
-        self.args = args
-        self.svt_opt = args.svt_opt
-        self.translate = args.svt_translate
-        self.traces = {}  # of the design being run, by the text simulated
+    """The runs of one seed's design (design) or of a hand-made variant
+    (compare_dir), and the verdict of each."""
 
     @staticmethod
     def judge(simulate, ib, vb, name, ir, verilog, checks, before):

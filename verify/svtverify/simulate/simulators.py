@@ -78,8 +78,14 @@ def strip_concurrent(text):
 
 
 class Simulators:
-    """Emission and simulation of one design's variants (the base of Equiv,
-    whose settings these read)."""
+    """Emission and simulation of one design's variants (the base of
+    Equiv), with the settings of the command line."""
+
+    def __init__(self, args):
+        self.args = args
+        self.svt_opt = args.svt_opt
+        self.translate = args.svt_translate
+        self.traces = {}  # of the design being run, by the text simulated
 
     def run(self, argv, cwd, timeout=None, stdin=None):
         try:

@@ -5,27 +5,9 @@ ports)."""
 
 import re
 
+from ..emit.generic_ir import split_top
+
 ASSERTION = re.compile(r"^\s*sv\.(?:assert|assume|cover)(?:_property|\.concurrent)\b")
-
-# -- IR inspection ----------------------------------------------------------
-
-
-def split_top(text):
-    """Splits `text` at commas outside <>, () and []."""
-    out, depth, cur = [], 0, ""
-    for ch in text:
-        if ch in "<([{":
-            depth += 1
-        elif ch in ">)]}":
-            depth -= 1
-        if ch == "," and depth == 0:
-            out.append(cur.strip())
-            cur = ""
-        else:
-            cur += ch
-    if cur.strip():
-        out.append(cur.strip())
-    return out
 
 
 PORT = re.compile(
