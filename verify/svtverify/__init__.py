@@ -15,5 +15,7 @@ designs, by simulation and by proof.
   reports    the reports and summary lines of the three checkers
 
 The command lines are thin scripts in scripts/ (stress, equiv, formal,
-gen-design, gen-shape) that put verify/ on the module path and call in here.
+gen-design, gen-shape; lint-verilog and bench/run_bench.py use the designs
+too): each puts verify/ on the module path and calls in here. The unit tests
+are in verify/tests (python3 -m unittest discover -s tests, run in verify/).
 """

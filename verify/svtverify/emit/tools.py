@@ -76,17 +76,6 @@ def first_line(text):
     return lines[0][:300] if lines else "(no output)"
 
 
-def set_options(ir, options):
-    """The design with its emission options replaced (None: kept)."""
-    if options is None:
-        return ir
-    first, rest = ir.split("\n", 1)
-    first = re.sub(r"^module attributes \{[^}]*\} \{$", "module {", first)
-    if options:
-        first = f'module attributes {{hw.loweringOptions = "{options}"}} {{'
-    return first + "\n" + rest
-
-
 def set_lowering_options(text, options):
     """The design with its top-level module's "hw.loweringOptions" set to
     options ("" removes it, None keeps the design's own)."""

@@ -10,7 +10,7 @@ import shutil
 import tempfile
 
 from ..designs import sim
-from ..emit.tools import first_line, set_options
+from ..emit.tools import first_line, set_lowering_options
 from .simulators import (
     BOTH,
     COMB_AS_STAR,
@@ -324,7 +324,7 @@ class Equiv(Simulators):
         if rc != 0:
             result["error"] = f"design does not verify: {first_line(err)}"
             return self.finish(cwd, result)
-        before_ir = set_options(text, "")
+        before_ir = set_lowering_options(text, "")
         with open(os.path.join(cwd, "before.mlir"), "w") as f:
             f.write(before_ir)
 
@@ -381,7 +381,7 @@ class Equiv(Simulators):
             result["runs"][name] = rec
             src = f"in_{name}.mlir"
             with open(os.path.join(cwd, src), "w") as f:
-                f.write(set_options(text, options))
+                f.write(set_lowering_options(text, options))
             out_ir = f"after_{name}.mlir"
             rc, _, err = self.run(
                 [self.svt_opt, src, f"--pass-pipeline={pipeline}", "-o", out_ir], cwd
