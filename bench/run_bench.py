@@ -39,6 +39,7 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(os.path.dirname(HERE), "verify"))  # svtverify
+import bytecode  # noqa: E402
 import emission  # noqa: E402
 import sections  # noqa: E402
 from svtverify import designs as generators  # noqa: E402
@@ -277,10 +278,10 @@ def main():
     )
     parser.add_argument(
         "--sections",
-        default="main,reference,shapes," "threads,plot,emission",
+        default="main,reference,shapes,threads,plot,emission,bytecode",
         help="comma-separated sections to run: main (the "
         "table above the targets), reference, shapes, "
-        "threads, plot, emission, and allocator (needs "
+        "threads, plot, emission, bytecode, and allocator (needs "
         "--compare-svt-opt)",
     )
     parser.add_argument(
@@ -518,6 +519,10 @@ def main():
                 os.path.dirname(os.path.abspath(args.svt_opt)), "svt-translate"
             ),
         )
+
+    if "bytecode" in wanted:
+        print("[bench] bytecode", file=sys.stderr)
+        bytecode.bytecode(bench, designs, emit, workdir)
 
     load = os.getloadavg()
     emit(
