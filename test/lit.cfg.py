@@ -24,6 +24,8 @@ llvm_config.add_tool_substitutions(
     [
         "svt-opt",
         "svt-translate",
+        "svt-reduce",
+        "svt-lsp-server",
         "FileCheck",
         "not",
         "count",
@@ -37,6 +39,14 @@ llvm_config.add_tool_substitutions(
 )
 config.substitutions.append(("%svt_src_root", config.svt_src_root))
 config.substitutions.append(("%svt_obj_root", config.svt_obj_root))
+config.substitutions.append(("%svt_tools_dir", config.svt_tools_dir))
+# The pass plugin with planted faults (test/lib), for svt-opt --load-pass-plugin.
+config.substitutions.append(
+    (
+        "%svt_test_plugin",
+        os.path.join(config.svt_obj_root, "test", "lib", "libSVTTestPasses.so"),
+    )
+)
 config.substitutions.append(("%mlir_include_dir", config.mlir_include_dir))
 config.substitutions.append(("%svt_version", config.svt_version))
 config.substitutions.append(("%svt_soversion", config.svt_soversion))

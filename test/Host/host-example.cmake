@@ -54,6 +54,10 @@ if(MODE STREQUAL "install")
   if(EXISTS ${SVT_PREFIX}/bin/svt-translate)
     run(${SVT_PREFIX}/bin/svt-translate --help OUTPUT_QUIET)
   endif()
+  # The reducer and the language server come with the package.
+  foreach(tool svt-reduce svt-lsp-server)
+    run(${SVT_PREFIX}/bin/${tool} --help OUTPUT_QUIET)
+  endforeach()
   execute_process(COMMAND ${SVT_PREFIX}/bin/svt-opt --version
                   OUTPUT_VARIABLE version ERROR_VARIABLE version)
   if(NOT version MATCHES "SVTransforms version ${SVT_VERSION}\n")
