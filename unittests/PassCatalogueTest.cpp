@@ -65,7 +65,7 @@ const std::vector<CatalogueEntry> &catalogue() {
        "hw-legalize-modules",
        "Eliminate features marked unsupported in LoweringOptions",
        "hw.module",
-       {"sv"},
+       {"comb", "sv"},
        "hw-legalize-modules"},
       {[] { return createPrettifyVerilog(); },
        "PrettifyVerilog",

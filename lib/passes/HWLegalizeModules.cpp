@@ -3,16 +3,23 @@
 // This pass rewrites one hw.module so that it holds nothing its design's
 // emission options forbid. When packed arrays are forbidden, array producers
 // (creation, concatenation, aggregate constants, multiplexers and array
-// registers) are taken apart into their elements and every constant-index
-// read is forwarded to the matching element, dynamic-index reads become a
-// `casez` over a temporary register, and whole-array non-blocking assignments
-// become one assignment per element; any array expression left over is
-// reported. Only the elements that are read are built, the elements of a
-// concatenation are read from the arrays it is made of, and the element
-// accesses of one block share their index constants, so the rewrite stays
-// proportional to what the design reads. When clocked assertions are
-// forbidden, each clocked property assertion, assumption or cover is moved
-// into an `always` block on its clock.
+// slices) are taken apart into their elements and every constant-index read
+// is forwarded to the matching element, dynamic-index reads become a `casez`
+// over a temporary register, and whole-array assignments become one
+// assignment per element. Array registers and wires become one register or
+// wire per element: a write through a dynamic index becomes a `case` on the
+// index that writes the selected element alone (none for an index past the
+// end), a read through one a `casez` where the read stands, a whole read an
+// array creation of the element reads. Arrays of arrays and arrays behind
+// type aliases go the same way, a level at a time, so the walk is repeated
+// until a round changes nothing; only that last round reports what is left,
+// naming what cannot be lowered and what to write instead. Only the elements
+// that are read are built, the elements of a concatenation are read from the
+// arrays it is made of, and the element accesses of one block share their
+// index constants, so the rewrite stays proportional to what the design reads
+// and writes. When clocked assertions are forbidden, each clocked property
+// assertion, assumption or cover is moved into an `always` block on its
+// clock.
 //
 //===----------------------------------------------------------------------===//
 
@@ -26,6 +33,7 @@
 
 #include "mlir/IR/Builders.h"
 #include "mlir/IR/BuiltinOps.h"
+#include "mlir/IR/IRMapping.h"
 #include "llvm/ADT/DenseMap.h"
 #include "llvm/ADT/SmallPtrSet.h"
 #include "llvm/ADT/TypeSwitch.h"
@@ -69,10 +77,22 @@ private:
   bool lowerArrayConcat(hw::ArrayConcatOp op);
   bool lowerArrayCreate(hw::ArrayCreateOp op);
   bool lowerArrayMux(comb::MuxOp op);
-  bool lowerArrayRegister(sv::RegOp op);
+  bool lowerArraySlice(hw::ArraySliceOp op);
+  bool lowerArrayStorage(Operation *decl);
   bool lowerDynamicArrayGet(hw::ArrayGetOp op);
   bool lowerDynamicArrayIndex(sv::ArrayIndexInOutOp op);
-  bool lowerArrayAssign(sv::PAssignOp op);
+  bool lowerArrayAssign(Operation *op);
+
+  void rewriteStorageUser(Operation *user, ArrayRef<Value> elements);
+  void rewriteDynamicSelection(sv::ArrayIndexInOutOp select, Value selected,
+                               ArrayRef<Value> elements,
+                               SmallVectorImpl<Operation *> &path);
+  Value createPositionedIndexConstant(OpBuilder &builder, Location loc,
+                                      unsigned width, uint64_t value);
+
+  /// Records a problem: reported as an error on `op`, failing the pass, in
+  /// the reporting round; earlier rounds only note that one was met.
+  void reportProblem(Operation *op, const Twine &message);
 
   bool processUsers(Value array, uint64_t numElements,
                     ElementBuilder buildElements, bool buildAll = false);
@@ -95,6 +115,15 @@ private:
   /// Set whenever the traversal erases the operation it is handling.
   bool anythingChanged = false;
 
+  /// Set whenever the current round of the walk lowers something.
+  bool changedThisRound = false;
+
+  /// Whether problems are reported as errors in this round.
+  bool reportingRound = false;
+
+  /// Set when the current round met something it could not lower.
+  bool problemSeen = false;
+
   /// The emission options in force for this run.
   LoweringOptions options;
 
@@ -110,6 +139,12 @@ private:
   /// front, so a constant it has passed stands after the operation being
   /// handled and must move ahead of a new use there.
   DenseMap<Operation *, bool> indexConstantPassed;
+
+  /// Index constants made for storage rewrites in graph regions, by block,
+  /// width and value, standing at the start of their block: the order of a
+  /// graph region does not matter, so they are shared wherever they are used.
+  DenseMap<std::tuple<Block *, unsigned, uint64_t>, Operation *>
+      graphIndexConstants;
 
   /// This run's lowerings, reported as a remark.
   sv::RunStatistics runStatistics{"arrays-lowered", "lookups-to-casez",
@@ -151,19 +186,104 @@ static bool isOnlyRead(Value inout) {
   });
 }
 
-/// True when the array storage `inout` is an array register or a
-/// constant-index element of one: the register's lowering takes it apart and
-/// reports what it cannot forward.
+/// True when `type` is a packed array type, seen through aliases.
+static bool isPackedArray(Type type) {
+  return hw::type_isa<hw::ArrayType>(type);
+}
+
+/// The type of what `inout` designates.
+static Type getStoredType(Value inout) {
+  return cast<hw::InOutType>(inout.getType()).getElementType();
+}
+
+/// True when `op` declares storage of a packed array type that the storage
+/// lowering takes apart: a register or a wire.
+static bool isArrayStorageDecl(Operation *op) {
+  return isa_and_nonnull<sv::RegOp, sv::WireOp>(op) &&
+         isPackedArray(getStoredType(op->getResult(0)));
+}
+
+/// True when the array storage `inout` is an array register or wire, or an
+/// element of one, through any array selections: the lowering of the
+/// declaration takes those apart and reports what it cannot rewrite.
 static bool isArrayRegisterStorage(Value inout) {
   while (true) {
     Operation *def = inout.getDefiningOp();
-    if (isa_and_nonnull<sv::RegOp>(def))
+    if (isArrayStorageDecl(def))
       return true;
     auto select = dyn_cast_or_null<sv::ArrayIndexInOutOp>(def);
-    if (!select || !isConstantIndex(select.getIndex()))
+    if (!select)
       return false;
     inout = select.getInput();
   }
+}
+
+/// The name of the pass, which every message about what it cannot lower
+/// starts with.
+static constexpr StringLiteral kCannotLower =
+    "hw-legalize-modules cannot lower ";
+
+/// Says why the array `value` cannot be handed to `user`, and what to write
+/// instead.
+static std::string describeArrayUse(Operation *user, Value value) {
+  std::string construct, wayOut;
+  if (isa<hw::OutputOp>(user)) {
+    construct = "a packed array module output";
+    wayOut = "use an unpacked array or flatten the port";
+  } else if (auto instance = dyn_cast<hw::InstanceOp>(user)) {
+    Operation *target = instance.getReferencedModule();
+    construct = isa_and_nonnull<hw::HWModuleExternOp>(target)
+                    ? "a packed array passed to an external module port"
+                    : "a packed array passed to an instance port";
+    wayOut = "use an unpacked array or flatten the port";
+  } else if (isa<hw::StructCreateOp, hw::StructInjectOp>(user)) {
+    construct = "a packed array inside a struct";
+    wayOut = "use an unpacked array field or flatten the field";
+  } else if (isa<sv::ReadInOutOp>(user) ||
+             isa<hw::InOutType>(value.getType())) {
+    construct = "packed array storage used by '" +
+                user->getName().getStringRef().str() + "'";
+    wayOut = "declare it as a register or wire and read, write and select "
+             "its elements";
+  } else {
+    construct =
+        "a packed array used by '" + user->getName().getStringRef().str() + "'";
+    wayOut = "read its elements, or use an unpacked array";
+  }
+  return (kCannotLower + construct + "; " + wayOut).str();
+}
+
+/// Says why the array result of `op` is left over, and what to write
+/// instead.
+static std::string describeArrayResult(Operation *op) {
+  std::string construct, wayOut;
+  if (isa<hw::StructExtractOp>(op)) {
+    construct = "a packed array inside a struct";
+    wayOut = "use an unpacked array field or flatten the field";
+  } else if (isa<hw::InstanceOp>(op)) {
+    construct = "a packed array instance output";
+    wayOut = "use an unpacked array or flatten the port";
+  } else if (isa<hw::ArrayGetOp, hw::ArraySliceOp>(op) &&
+             isa<BlockArgument>(op->getOperand(0))) {
+    construct = "a packed array read from a module port";
+    wayOut = "use an unpacked array or flatten the port";
+  } else if (isa<hw::AggregateConstantOp>(op)) {
+    construct = "a packed array constant of alias-typed elements";
+    wayOut = "give the elements their plain type";
+  } else {
+    construct =
+        "the packed array made by '" + op->getName().getStringRef().str() + "'";
+    wayOut = "build the value from its elements, or use an unpacked array";
+  }
+  return (kCannotLower + construct + "; " + wayOut).str();
+}
+
+void HWLegalizeModulesPass::reportProblem(Operation *op, const Twine &message) {
+  problemSeen = true;
+  if (!reportingRound)
+    return;
+  op->emitError(message);
+  signalPassFailure();
 }
 
 Value HWLegalizeModulesPass::getIndexConstant(OpBuilder &builder, Location loc,
@@ -221,8 +341,10 @@ bool HWLegalizeModulesPass::processUsers(Value array, uint64_t numElements,
   for (Operation *user : array.getUsers()) {
     if (!isa<hw::ArrayGetOp, sv::ArrayIndexInOutOp>(user) ||
         !isConstantIndex(user->getOperand(1))) {
-      user->emitError("unsupported packed array expression");
-      signalPassFailure();
+      // A dynamic read or a whole-array assignment is lowered when the walk
+      // meets it, in this round or the next; what is left by the reporting
+      // round cannot be.
+      reportProblem(user, describeArrayUse(user, array));
       return false;
     }
     APInt index = getConstantIndex(user);
@@ -411,29 +533,309 @@ bool HWLegalizeModulesPass::lowerArrayMux(comb::MuxOp op) {
       });
 }
 
-bool HWLegalizeModulesPass::lowerArrayRegister(sv::RegOp op) {
-  Type storedType = op.getElementType();
-  if (!hw::type_isa<hw::ArrayType>(storedType))
-    return false;
-  Type elementType = hw::type_cast<hw::ArrayType>(storedType).getElementType();
-  auto name = dyn_cast_or_null<StringAttr>(op->getAttr("name"));
+bool HWLegalizeModulesPass::lowerArraySlice(hw::ArraySliceOp op) {
+  Value input = op.getInput(), low = op.getLowIndex();
+  uint64_t numInputs = getNumElements(input.getType());
   return processUsers(
-      op.getResult(), getNumElements(storedType),
-      [&](ArrayRef<uint64_t>, MutableArrayRef<Value> elements) {
-        // The element registers are storage the design declares, so all of
-        // them are made, read or not. Each keeps the array register's name,
-        // so the printed declarations stay recognisable; its inner symbol
-        // and initial value are not carried over.
+      op.getResult(), getNumElements(op.getType()),
+      [&](ArrayRef<uint64_t> indices, MutableArrayRef<Value> elements) {
         OpBuilder builder(op);
-        for (Value &element : elements) {
-          auto elementReg =
-              sv::RegOp::create(builder, op.getLoc(), elementType);
-          if (name)
-            elementReg.setNameAttr(builder.getStringAttr(name.getValue()));
-          element = elementReg.getResult();
+        Location loc = op.getLoc();
+        Type elementType =
+            hw::type_cast<hw::ArrayType>(op.getType()).getElementType();
+        unsigned width = getIndexWidth(numInputs);
+        for (uint64_t k : indices) {
+          if (auto constant = low.getDefiningOp<hw::ConstantOp>()) {
+            // An element past the end of the input is unknown.
+            uint64_t at = constant.getValue().getZExtValue() + k;
+            elements[k] =
+                at < numInputs
+                    ? createElementAccess<hw::ArrayGetOp>(builder, loc, input,
+                                                          at)
+                    : sv::ConstantXOp::create(builder, loc, elementType)
+                          .getResult();
+            continue;
+          }
+          // Element k of the slice is element low + k of the input: a casez
+          // on the low index over the input's elements from k up, unknown
+          // past the end.
+          SmallVector<Value, 6u> values;
+          for (uint64_t at = k; at < numInputs + k; ++at)
+            values.push_back(
+                at < numInputs
+                    ? createElementAccess<hw::ArrayGetOp>(builder, loc, input,
+                                                          at)
+                    : sv::ConstantXOp::create(builder, loc, elementType)
+                          .getResult());
+          Value reg = lowerLookupToCasez(*op, input, low, elementType, values);
+          builder.setInsertionPoint(op);
+          elements[k] = sv::ReadInOutOp::create(builder, loc, reg);
         }
-      },
-      /*buildAll=*/true);
+      });
+}
+
+/// True when every use of the storage `inout` (an array register or wire,
+/// or a selection below one) can be rewritten onto its elements; otherwise
+/// `offender` is the first user that cannot. Below constant selections
+/// alone any use can (an element takes the selection's place), elsewhere
+/// only reads, writes and further selections. Counts in `numWrites` the
+/// assignments to the storage and collects in `dynamicAssigns` the
+/// continuous ones through a dynamic selection.
+static bool checkStorageUses(Value inout, bool dynamic, bool anyUse,
+                             Operation *&offender, unsigned &numWrites,
+                             SmallVectorImpl<Operation *> &dynamicAssigns) {
+  for (Operation *user : inout.getUsers()) {
+    if (auto read = dyn_cast<sv::ReadInOutOp>(user)) {
+      // A whole read of an array behind an alias becomes a plain array,
+      // which only element reads take in its place.
+      if (dynamic || anyUse || !isa<hw::TypeAliasType>(read.getType()) ||
+          llvm::all_of(read->getUsers(), [](Operation *op) {
+            return isa<hw::ArrayGetOp, hw::ArraySliceOp>(op);
+          }))
+        continue;
+      offender = user;
+      return false;
+    }
+    if (isa<sv::PAssignOp, sv::BPAssignOp, sv::AssignOp>(user) &&
+        user->getOperand(0) == inout && user->getOperand(1) != inout) {
+      ++numWrites;
+      if (dynamic && isa<sv::AssignOp>(user))
+        dynamicAssigns.push_back(user);
+      continue;
+    }
+    if (isa<sv::ArrayIndexInOutOp, sv::StructFieldInOutOp,
+            sv::IndexedPartSelectInOutOp>(user) &&
+        user->getOperand(0) == inout) {
+      bool below = dynamic;
+      if (auto select = dyn_cast<sv::ArrayIndexInOutOp>(user))
+        below = dynamic || !isConstantIndex(select.getIndex());
+      if (checkStorageUses(user->getResult(0), below, anyUse || !below,
+                           offender, numWrites, dynamicAssigns))
+        continue;
+      return false;
+    }
+    if (anyUse)
+      continue;
+    offender = user;
+    return false;
+  }
+  return true;
+}
+
+Value HWLegalizeModulesPass::createPositionedIndexConstant(OpBuilder &builder,
+                                                           Location loc,
+                                                           unsigned width,
+                                                           uint64_t value) {
+  // Among procedural statements a constant must stand before its use: it is
+  // made right there. In a graph region one per block does.
+  Block *block = builder.getInsertionBlock();
+  if (block->getParentOp()->hasTrait<sv::ProceduralRegion>())
+    return hw::ConstantOp::create(builder, loc, APInt(width, value));
+  auto [it, inserted] = graphIndexConstants.try_emplace({block, width, value});
+  if (inserted) {
+    OpBuilder atStart = OpBuilder::atBlockBegin(block);
+    it->second = hw::ConstantOp::create(atStart, loc, APInt(width, value));
+    // Swept at the end when nothing uses it, like the walk's constants.
+    indexConstantPassed[it->second] = true;
+  }
+  return it->second->getResult(0);
+}
+
+bool HWLegalizeModulesPass::lowerArrayStorage(Operation *decl) {
+  if (!isArrayStorageDecl(decl))
+    return false;
+  Value storage = decl->getResult(0);
+  auto arrayType = hw::type_cast<hw::ArrayType>(getStoredType(storage));
+  Type elementType = arrayType.getElementType();
+
+  // Every use must be one the elements can take; nothing is changed
+  // otherwise. A continuous assignment through a dynamic index drives the
+  // selected element and leaves the others undriven; that holds only while
+  // nothing else drives them.
+  Operation *offender = nullptr;
+  unsigned numWrites = 0;
+  SmallVector<Operation *> dynamicAssigns;
+  if (!checkStorageUses(storage, /*dynamic=*/false, /*anyUse=*/false, offender,
+                        numWrites, dynamicAssigns)) {
+    reportProblem(offender, describeArrayUse(offender, storage));
+    return false;
+  }
+  if (!dynamicAssigns.empty() && numWrites > 1) {
+    reportProblem(dynamicAssigns.front(),
+                  kCannotLower +
+                      "a continuous assignment to a dynamically selected "
+                      "element of packed array storage that is also driven "
+                      "elsewhere; write the elements in one procedural block "
+                      "instead");
+    return false;
+  }
+
+  // One register or wire per element, all keeping the declaration's name,
+  // so that the printed declarations stay recognisable. An element register
+  // starts from the matching element of the initial value; the inner symbol
+  // names one declaration and is not carried over.
+  OpBuilder builder(decl);
+  Location loc = decl->getLoc();
+  auto name = dyn_cast_or_null<StringAttr>(decl->getAttr("name"));
+  Value init;
+  if (auto reg = dyn_cast<sv::RegOp>(decl))
+    init = reg.getInit();
+  SmallVector<Value> elements;
+  for (uint64_t k = 0, e = arrayType.getNumElements(); k != e; ++k) {
+    Value element;
+    if (isa<sv::RegOp>(decl)) {
+      Value elementInit;
+      if (init)
+        elementInit =
+            createElementAccess<hw::ArrayGetOp>(builder, loc, init, k);
+      element = sv::RegOp::create(builder, loc, elementType, name,
+                                  hw::InnerSymAttr(), elementInit);
+    } else {
+      element = sv::WireOp::create(builder, loc, elementType, name);
+    }
+    elements.push_back(element);
+  }
+
+  for (Operation *user : llvm::make_early_inc_range(storage.getUsers()))
+    rewriteStorageUser(user, elements);
+  return true;
+}
+
+void HWLegalizeModulesPass::rewriteStorageUser(Operation *user,
+                                               ArrayRef<Value> elements) {
+  if (auto select = dyn_cast<sv::ArrayIndexInOutOp>(user)) {
+    if (isConstantIndex(select.getIndex())) {
+      forwardElementRead(user, elements);
+      return;
+    }
+    SmallVector<Operation *> path;
+    rewriteDynamicSelection(select, select.getResult(), elements, path);
+    select.erase();
+    return;
+  }
+
+  OpBuilder builder(user);
+  Location loc = user->getLoc();
+  if (auto read = dyn_cast<sv::ReadInOutOp>(user)) {
+    // A whole read is the array of the element reads, made where the read
+    // stands; the first operand of a creation is the highest element.
+    SmallVector<Value> reads;
+    for (Value element : llvm::reverse(elements))
+      reads.push_back(sv::ReadInOutOp::create(builder, loc, element));
+    Value array = hw::ArrayCreateOp::create(builder, loc, reads);
+    // An array behind an alias is read by element reads and slices alone
+    // (the storage check makes sure), which take the plain array as well.
+    read.getResult().replaceAllUsesWith(array);
+    read.erase();
+    return;
+  }
+
+  // A whole write: one assignment of the same kind per element, in element
+  // order, each from the source's element at the same index.
+  Value src = user->getOperand(1);
+  unsigned width = getIndexWidth(elements.size());
+  for (auto [k, element] : llvm::enumerate(elements)) {
+    Value index = createPositionedIndexConstant(builder, loc, width, k);
+    Value value = hw::ArrayGetOp::create(builder, loc, src, index);
+    Operation *write = builder.clone(*user);
+    write->setOperands({element, value});
+  }
+  user->erase();
+}
+
+/// Makes, at the builder's insertion point, the selections of `path` again
+/// from `base` in place of the dynamic selection `selected` they start from,
+/// and returns the last one (`base` itself for an empty path).
+static Value rebuildPath(OpBuilder &builder, Value selected, Value base,
+                         ArrayRef<Operation *> path) {
+  IRMapping mapping;
+  mapping.map(selected, base);
+  Value last = base;
+  for (Operation *op : path)
+    last = builder.clone(*op, mapping)->getResult(0);
+  return last;
+}
+
+void HWLegalizeModulesPass::rewriteDynamicSelection(
+    sv::ArrayIndexInOutOp select, Value selected, ArrayRef<Value> elements,
+    SmallVectorImpl<Operation *> &path) {
+  Value index = select.getIndex();
+  unsigned width = index.getType().getIntOrFloatBitWidth();
+  Value at = path.empty() ? selected : path.back()->getResult(0);
+  for (Operation *user : llvm::make_early_inc_range(at.getUsers())) {
+    if (isa<sv::ArrayIndexInOutOp, sv::StructFieldInOutOp,
+            sv::IndexedPartSelectInOutOp>(user)) {
+      path.push_back(user);
+      rewriteDynamicSelection(select, selected, elements, path);
+      path.pop_back();
+      user->erase();
+      continue;
+    }
+
+    OpBuilder builder(user);
+    Location loc = user->getLoc();
+    if (auto read = dyn_cast<sv::ReadInOutOp>(user)) {
+      // Read where the read stands, so that a blocking write between the
+      // selection and the read is seen: a casez over the element reads.
+      SmallVector<Value, 6u> values;
+      for (Value element : elements)
+        values.push_back(sv::ReadInOutOp::create(
+            builder, loc, rebuildPath(builder, selected, element, path)));
+      Value reg = lowerLookupToCasez(*user, select.getInput(), index,
+                                     read.getType(), values);
+      builder.setInsertionPoint(user);
+      read.getResult().replaceAllUsesWith(
+          sv::ReadInOutOp::create(builder, loc, reg));
+      read.erase();
+      continue;
+    }
+
+    Value src = user->getOperand(1);
+    if (isa<sv::AssignOp>(user)) {
+      // A continuous assignment drives the selected element with the value
+      // and leaves the others undriven: unknown once they are nets of their
+      // own.
+      Value unknown = sv::ConstantXOp::create(builder, loc, src.getType());
+      for (auto [k, element] : llvm::enumerate(elements)) {
+        Value isSelected = comb::ICmpOp::create(
+            builder, loc, comb::ICmpPredicate::eq, index,
+            createPositionedIndexConstant(builder, loc, width, k));
+        Value value =
+            comb::MuxOp::create(builder, loc, isSelected, src, unknown);
+        sv::AssignOp::create(
+            builder, loc, rebuildPath(builder, selected, element, path), value);
+      }
+      user->erase();
+      continue;
+    }
+
+    // A procedural write goes to the selected element alone, as the same
+    // kind of assignment: a case on the index with one item per element. No
+    // item matches an index past the end or one with unknown bits, so no
+    // element is written then, as with the selection; where the items do not
+    // cover every index value an empty default says so.
+    auto writeTo = [&](Value element) {
+      Operation *write = builder.clone(*user);
+      write->setOperands({rebuildPath(builder, selected, element, path), src});
+    };
+    if (elements.size() == 1) {
+      writeTo(elements.front());
+    } else {
+      size_t numItems = elements.size();
+      bool covered = width < 64 && (uint64_t(1) << width) == numItems;
+      sv::CaseOp::create(builder, select.getLoc(), sv::CaseStmtType::CaseStmt,
+                         index, covered ? numItems : numItems + 1,
+                         [&](size_t k) -> std::unique_ptr<sv::CasePattern> {
+                           if (k == numItems)
+                             return std::make_unique<sv::CaseDefaultPattern>(
+                                 builder.getContext());
+                           writeTo(elements[k]);
+                           return std::make_unique<sv::CaseBitPattern>(
+                               APInt(width, k), builder.getContext());
+                         });
+    }
+    user->erase();
+  }
 }
 
 bool HWLegalizeModulesPass::lowerDynamicArrayGet(hw::ArrayGetOp op) {
@@ -461,14 +863,17 @@ bool HWLegalizeModulesPass::lowerDynamicArrayIndex(sv::ArrayIndexInOutOp op) {
   Type storedType = op.getInput().getType().getElementType();
   if (hw::type_isa<hw::UnpackedArrayType>(storedType))
     return false;
+  // The elements of an array register or wire are read and written where
+  // each read and write stands, when the declaration is taken apart.
+  if (isArrayRegisterStorage(input))
+    return false;
   // The temporary register only receives the selected element; a write
-  // through it would never reach the array. An array register reports the
-  // selection when it is taken apart; other storage is reported here.
+  // through it would never reach the array.
   if (!isOnlyRead(op.getResult())) {
-    if (!isArrayRegisterStorage(input)) {
-      op.emitError("unsupported packed array expression");
-      signalPassFailure();
-    }
+    reportProblem(op, kCannotLower +
+                          "a write through a dynamic index into a packed "
+                          "array port; use an unpacked array or flatten the "
+                          "port");
     return false;
   }
   auto arrayType = hw::type_cast<hw::ArrayType>(storedType);
@@ -485,19 +890,25 @@ bool HWLegalizeModulesPass::lowerDynamicArrayIndex(sv::ArrayIndexInOutOp op) {
   return true;
 }
 
-bool HWLegalizeModulesPass::lowerArrayAssign(sv::PAssignOp op) {
-  Value dest = op.getDest(), src = op.getSrc();
-  Type storedType = op.getDest().getType().getElementType();
-  if (!hw::type_isa<hw::ArrayType>(storedType))
+bool HWLegalizeModulesPass::lowerArrayAssign(Operation *op) {
+  Value dest = op->getOperand(0), src = op->getOperand(1);
+  Type storedType = getStoredType(dest);
+  if (!isPackedArray(storedType))
+    return false;
+  // The elements of an array register or wire take the assignment when the
+  // declaration is taken apart.
+  if (isArrayRegisterStorage(dest))
     return false;
   auto arrayType = hw::type_cast<hw::ArrayType>(storedType);
 
   OpBuilder builder(op);
-  for (auto [index, element] : createIndexValuePairs<hw::ArrayGetOp>(
-           builder, op.getLoc(), arrayType, src)) {
+  Location loc = op->getLoc();
+  for (auto [index, element] :
+       createIndexValuePairs<hw::ArrayGetOp>(builder, loc, arrayType, src)) {
     Value destElement =
-        sv::ArrayIndexInOutOp::create(builder, op.getLoc(), dest, index);
-    sv::PAssignOp::create(builder, op.getLoc(), destElement, element);
+        sv::ArrayIndexInOutOp::create(builder, loc, dest, index);
+    Operation *write = builder.clone(*op);
+    write->setOperands({destElement, element});
   }
   return true;
 }
@@ -512,8 +923,11 @@ bool HWLegalizeModulesPass::tryLoweringPackedArrayOp(Operation &op) {
       .Case([&](hw::ArrayGetOp op) { return lowerDynamicArrayGet(op); })
       .Case(
           [&](sv::ArrayIndexInOutOp op) { return lowerDynamicArrayIndex(op); })
-      .Case([&](sv::PAssignOp op) { return lowerArrayAssign(op); })
-      .Case([&](sv::RegOp op) { return lowerArrayRegister(op); })
+      .Case<sv::PAssignOp, sv::BPAssignOp, sv::AssignOp>(
+          [&](Operation *op) { return lowerArrayAssign(op); })
+      .Case<sv::RegOp, sv::WireOp>(
+          [&](Operation *op) { return lowerArrayStorage(op); })
+      .Case([&](hw::ArraySliceOp op) { return lowerArraySlice(op); })
       .Case([&](comb::MuxOp op) { return lowerArrayMux(op); })
       .Default(false);
 }
@@ -609,8 +1023,8 @@ bool HWLegalizeModulesPass::reportClockInProcedure(Operation &op) {
   // there cannot be moved out of the assertion.
   if (!sv::isInProceduralRegion(&op))
     return false;
-  op.emitError("cannot lower a clocked assertion inside a procedural region");
-  signalPassFailure();
+  reportProblem(&op,
+                "cannot lower a clocked assertion inside a procedural region");
   return true;
 }
 
@@ -642,29 +1056,26 @@ Operation *HWLegalizeModulesPass::legalize(Operation &op) {
   // Unless a packed-array lowering replaced `op`, the walk goes on with what
   // stands before it now: an always block that the assertion lowering
   // inserts ahead of `op` is not visited.
-  Operation *next = op.getPrevNode();
-
   if (options.packedArraysForbidden) {
     if (tryLoweringPackedArrayOp(op)) {
       // Visit what the lowering inserted before `op`, newest first, so that
       // it is legalized in its turn.
-      next = op.getPrevNode();
+      Operation *next = op.getPrevNode();
       if (isa<hw::ArrayGetOp, sv::ArrayIndexInOutOp>(op))
         runStatistics.add(numLookupsToCasez);
       else
         runStatistics.add(numArraysLowered);
       op.erase();
       anythingChanged = true;
+      changedThisRound = true;
       return next;
     }
-    for (Value result : op.getResults()) {
-      if (hw::type_isa<hw::ArrayType>(result.getType())) {
-        op.emitError("unsupported packed array expression");
-        signalPassFailure();
-      }
-    }
+    for (Value result : op.getResults())
+      if (isPackedArray(result.getType()))
+        reportProblem(&op, describeArrayResult(&op));
   }
 
+  Operation *next = op.getPrevNode();
   if (options.clockedAssertionsForbidden && tryLoweringClockedAssertion(op)) {
     op.erase();
     anythingChanged = true;
@@ -693,6 +1104,7 @@ void HWLegalizeModulesPass::eraseUnusedIndexConstants() {
       constant->erase();
   indexConstants.clear();
   indexConstantPassed.clear();
+  graphIndexConstants.clear();
 }
 
 void HWLegalizeModulesPass::runOnOperation() {
@@ -701,7 +1113,28 @@ void HWLegalizeModulesPass::runOnOperation() {
   options = optionsCache.get(thisHWModule);
 
   anythingChanged = false;
-  processPostOrder(*thisHWModule.getBodyBlock());
+  // A lowering may leave new arrays where the walk has passed: the elements
+  // of an array of arrays, reads of array storage, the selections of a
+  // nested array. The walk is repeated until a round lowers nothing, the
+  // arrays' nesting depth or so; only then is what is left a problem, and
+  // one more round reports it. A bound keeps a lowering that undoes another
+  // from running for ever.
+  constexpr unsigned kMaxRounds = 64;
+  reportingRound = false;
+  for (unsigned round = 0;; ++round) {
+    changedThisRound = false;
+    problemSeen = false;
+    if (round + 1 == kMaxRounds)
+      reportingRound = true;
+    // The walk starts again from the back: no constant has been passed yet.
+    for (auto &entry : indexConstantPassed)
+      entry.second = false;
+    processPostOrder(*thisHWModule.getBodyBlock());
+    if (reportingRound || (!changedThisRound && !problemSeen))
+      break;
+    if (!changedThisRound)
+      reportingRound = true;
+  }
   eraseUnusedIndexConstants();
   runStatistics.report(*this, thisHWModule);
 

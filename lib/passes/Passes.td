@@ -68,9 +68,12 @@ def HWLegalizeModules : Pass<"hw-legalize-modules", "trelvo::hw::HWModuleOp"> {
   let summary = "Eliminate features marked unsupported in LoweringOptions";
   let description = [{
     When the design's emission options forbid packed arrays, lowers array
-    producers to their elements and dynamic lookups to `casez` statements;
-    when they forbid clocked assertions, moves the clock of each clocked
-    property assertion into an enclosing `sv.always`.
+    producers to their elements and dynamic lookups to `casez` statements,
+    array registers and wires to one register or wire per element (a write
+    through a dynamic index becomes a `case` on the index), arrays of arrays
+    and arrays behind type aliases alike; when they forbid clocked
+    assertions, moves the clock of each clocked property assertion into an
+    enclosing `sv.always`.
   }];
   let statistics = [
     Statistic<"numArraysLowered", "arrays-lowered",
@@ -80,9 +83,10 @@ def HWLegalizeModules : Pass<"hw-legalize-modules", "trelvo::hw::HWModuleOp"> {
     Statistic<"numAssertionsMoved", "assertions-moved",
               "Number of clocked assertions moved into always blocks">,
   ];
-  // The lowerings create sv operations (registers, always_comb, casez), also
-  // in designs that hold none yet and so have not loaded the dialect.
-  let dependentDialects = ["trelvo::sv::SVDialect"];
+  // The lowerings create sv operations (registers, always_comb, casez) and
+  // comb ones (index comparisons), also in designs that hold none yet and so
+  // have not loaded the dialects.
+  let dependentDialects = ["trelvo::sv::SVDialect", "trelvo::comb::CombDialect"];
 }
 
 def PrettifyVerilog : Pass<"prettify-verilog", "trelvo::hw::HWModuleOp"> {

@@ -1,61 +1,42 @@
-// Array expressions that cannot be taken apart are reported, all of them in
-// one run, and the pass fails.
+// What cannot be lowered is reported, all of it in one run, each error
+// naming the pass, the construct and what to write instead; the pass fails.
 // RUN: svt-opt %s --pass-pipeline='builtin.module(hw.module(hw-legalize-modules))' -split-input-file -verify-diagnostics
-// Identical errors on one line count once above; their number is checked here.
+// The whole messages are checked here; the walk reports them from the back.
 // RUN: not svt-opt %s --pass-pipeline='builtin.module(hw.module(hw-legalize-modules))' -split-input-file 2>&1 | FileCheck %s
-
-// A register read as a whole: the read is an array expression itself, and a
-// user the register cannot be forwarded to.
-module attributes {hw.loweringOptions = "disallowPackedArrays"} {
-  hw.module @WholeRead(in %clk : i1, in %x : i8) {
-    %mem = sv.reg name "mem" : !hw.inout<!hw.array<2xi8>>
-    // CHECK-COUNT-2: errors.mlir:[[@LINE+3]]:10: error: unsupported packed array expression
-    // CHECK-NOT:     errors.mlir:[[@LINE+2]]:10: error:
-    // expected-error @+1 {{unsupported packed array expression}}
-    %0 = sv.read_inout %mem : !hw.inout<!hw.array<2xi8>>
-    hw.output
-  }
-}
-
-// -----
 
 // An array feeding the output: the output is a user that cannot take
 // elements, and the creation stays an array expression.
 module attributes {hw.loweringOptions = "disallowPackedArrays"} {
   hw.module @ToOutput(in %a : i8, in %b : i8, out o : !hw.array<2xi8>) {
-    // expected-error @+1 {{unsupported packed array expression}}
+    // CHECK-DAG: errors.mlir:[[@LINE+2]]:10: error: hw-legalize-modules cannot lower the packed array made by 'hw.array_create'; build the value from its elements, or use an unpacked array
+    // expected-error @+1 {{hw-legalize-modules cannot lower the packed array made by 'hw.array_create'}}
     %0 = hw.array_create %a, %b : i8
-    // expected-error @+1 {{unsupported packed array expression}}
+    // CHECK-DAG: errors.mlir:[[@LINE+2]]:5: error: hw-legalize-modules cannot lower a packed array module output; use an unpacked array or flatten the port
+    // expected-error @+1 {{hw-legalize-modules cannot lower a packed array module output; use an unpacked array or flatten the port}}
     hw.output %0 : !hw.array<2xi8>
   }
 }
 
 // -----
 
-// Every offender of a module is reported, nested ones included; a read of a
-// row of an array of arrays, met before the constant, is one.
+// Arrays handed to instances, of a module and of an external module, and
+// array storage handed to an instance's inout port.
 module attributes {hw.loweringOptions = "disallowPackedArrays"} {
-  hw.module @Several(in %clk : i1, in %A : !hw.array<2xi8>,
-                     in %B : !hw.array<2xi8>, in %s : i1, out o : i4) {
-    %k = hw.aggregate_constant [[1 : i4, 2 : i4], [3 : i4, 4 : i4]] : !hw.array<2x!hw.array<2xi4>>
-    %false = hw.constant false
-    // expected-error @+1 {{unsupported packed array expression}}
-    %row = hw.array_get %k[%false] : !hw.array<2x!hw.array<2xi4>>, i1
-    %e = hw.array_get %row[%false] : !hw.array<2xi4>, i1
+  hw.module.extern @Ext(in a : !hw.array<2xi8>)
+  hw.module @Child(inout %m : !hw.array<2xi8>) {
+    hw.output
+  }
+  hw.module @ToInstances(in %a : i8, in %b : i8) {
+    // expected-error @+1 {{hw-legalize-modules cannot lower the packed array made by 'hw.array_create'}}
+    %0 = hw.array_create %a, %b : i8
+    // CHECK-DAG: errors.mlir:[[@LINE+2]]:5: error: hw-legalize-modules cannot lower a packed array passed to an external module port; use an unpacked array or flatten the port
+    // expected-error @+1 {{hw-legalize-modules cannot lower a packed array passed to an external module port; use an unpacked array or flatten the port}}
+    hw.instance "e" @Ext(a: %0 : !hw.array<2xi8>) -> ()
     %r = sv.reg : !hw.inout<!hw.array<2xi8>>
-    sv.always posedge %clk {
-      // expected-error @+1 {{unsupported packed array expression}}
-      %m = comb.mux %s, %A, %B : !hw.array<2xi8>
-      // Neither the multiplexer nor the register can be forwarded to it.
-      // CHECK: errors.mlir:[[@LINE+6]]:7: error: unsupported packed array expression
-      // CHECK: errors.mlir:[[@LINE-3]]:12: error: unsupported packed array expression
-      // CHECK: errors.mlir:[[@LINE+4]]:7: error: unsupported packed array expression
-      // CHECK: errors.mlir:[[@LINE-10]]:12: error: unsupported packed array expression
-      // CHECK-NOT: error: unsupported
-      // expected-error @+1 {{unsupported packed array expression}}
-      sv.bpassign %r, %m : !hw.array<2xi8>
-    }
-    hw.output %e : i4
+    // CHECK-DAG: errors.mlir:[[@LINE+2]]:5: error: hw-legalize-modules cannot lower a packed array passed to an instance port; use an unpacked array or flatten the port
+    // expected-error @+1 {{hw-legalize-modules cannot lower a packed array passed to an instance port; use an unpacked array or flatten the port}}
+    hw.instance "c" @Child(m: %r : !hw.inout<!hw.array<2xi8>>) -> ()
+    hw.output
   }
 }
 
@@ -81,8 +62,8 @@ hw.module @InProcedure(in %clk : i1, in %p : i1) {
 // reported, rather than its readers being handed values of another type.
 module attributes {hw.loweringOptions = "disallowPackedArrays"} {
   hw.module @AliasElements(out o : !hw.typealias<@ns::@byte, i8>) {
-    // CHECK: errors.mlir:[[@LINE+2]]:10: error: unsupported packed array expression
-    // expected-error @+1 {{unsupported packed array expression}}
+    // CHECK-DAG: errors.mlir:[[@LINE+2]]:10: error: hw-legalize-modules cannot lower a packed array constant of alias-typed elements; give the elements their plain type
+    // expected-error @+1 {{hw-legalize-modules cannot lower a packed array constant of alias-typed elements; give the elements their plain type}}
     %k = hw.aggregate_constant [1 : i8, 2 : i8] : !hw.array<2x!hw.typealias<@ns::@byte, i8>>
     %c0 = hw.constant 0 : i1
     %0 = hw.array_get %k[%c0] : !hw.array<2x!hw.typealias<@ns::@byte, i8>>, i1
@@ -92,79 +73,90 @@ module attributes {hw.loweringOptions = "disallowPackedArrays"} {
 
 // -----
 
-// A dynamic selection into array storage that is written cannot become the
-// casez over a temporary register: the write would reach the temporary, not
-// the array. It stays, and the register cannot be forwarded to it.
+// A module port of an array type stays (the pass does not change a module's
+// interface): a row read out of an input array of arrays, behind an alias
+// too, remains a packed array, and so does a write through a dynamic index
+// into an inout port.
 module attributes {hw.loweringOptions = "disallowPackedArrays"} {
-  hw.module @WrittenSelection(in %clk : i1, in %x : i8, in %i : i2) {
-    %mem = sv.reg name "mem" : !hw.inout<!hw.array<3xi8>>
-    sv.always posedge %clk {
-      // CHECK: errors.mlir:[[@LINE+2]]:12: error: unsupported packed array expression
-      // expected-error @+1 {{unsupported packed array expression}}
-      %e = sv.array_index_inout %mem[%i] : !hw.inout<!hw.array<3xi8>>, i2
-      sv.passign %e, %x : i8
-    }
-    hw.output
-  }
-}
-
-// -----
-
-// An array behind a type alias is a packed array all the same: what is left
-// with such a result is reported like its plain counterpart.
-module attributes {hw.loweringOptions = "disallowPackedArrays"} {
-  hw.module @AliasLeftOver(in %A : !hw.array<2x!hw.typealias<@ns::@row, !hw.array<2xi4>>>,
-                           in %i : i1, out o : i4) {
+  hw.module @FromPorts(in %A : !hw.array<2x!hw.typealias<@ns::@row, !hw.array<2xi4>>>,
+                       in %clk : i1, in %x : i8, in %i : i2,
+                       inout %mem : !hw.array<4xi8>, out o : i4) {
     %false = hw.constant false
-    // CHECK-DAG: errors.mlir:[[@LINE+2]]:12: error: unsupported packed array expression
-    // expected-error @+1 {{unsupported packed array expression}}
+    // CHECK-DAG: errors.mlir:[[@LINE+2]]:12: error: hw-legalize-modules cannot lower a packed array read from a module port; use an unpacked array or flatten the port
+    // expected-error @+1 {{hw-legalize-modules cannot lower a packed array read from a module port; use an unpacked array or flatten the port}}
     %row = hw.array_get %A[%false] : !hw.array<2x!hw.typealias<@ns::@row, !hw.array<2xi4>>>, i1
     %e = hw.array_get %row[%false] : !hw.typealias<@ns::@row, !hw.array<2xi4>>, i1
-    %w = sv.wire : !hw.inout<!hw.typealias<@ns::@pair, !hw.array<2xi4>>>
-    // CHECK-DAG: errors.mlir:[[@LINE+2]]:10: error: unsupported packed array expression
-    // expected-error @+1 {{unsupported packed array expression}}
-    %r = sv.read_inout %w : !hw.inout<!hw.typealias<@ns::@pair, !hw.array<2xi4>>>
-    // CHECK-DAG: errors.mlir:[[@LINE+2]]:10: error: unsupported packed array expression
-    // expected-error @+1 {{unsupported packed array expression}}
-    %s = hw.array_slice %r[%i] : (!hw.typealias<@ns::@pair, !hw.array<2xi4>>) -> !hw.typealias<@ns::@one, !hw.array<1xi4>>
+    sv.alwaysff(posedge %clk) {
+      // CHECK-DAG: errors.mlir:[[@LINE+2]]:12: error: hw-legalize-modules cannot lower a write through a dynamic index into a packed array port; use an unpacked array or flatten the port
+      // expected-error @+1 {{hw-legalize-modules cannot lower a write through a dynamic index into a packed array port; use an unpacked array or flatten the port}}
+      %m = sv.array_index_inout %mem[%i] : !hw.inout<!hw.array<4xi8>>, i2
+      sv.passign %m, %x : i8
+    }
     hw.output %e : i4
   }
 }
 
 // -----
 
-// A written dynamic selection of array storage that no lowering takes apart
-// (an inout port, a wire) is reported where it stands.
+// An array inside a struct, taken out or put in, behind an alias or not.
 module attributes {hw.loweringOptions = "disallowPackedArrays"} {
-  hw.module @WrittenPortSelection(in %clk : i1, in %x : i8, in %i : i2,
-                                  inout %mem : !hw.array<4xi8>) {
+  hw.module @InStructs(in %s : !hw.struct<f: !hw.typealias<@types::@t, !hw.array<2xi8>>>,
+                       in %a : i8, in %i : i1, out y : i8,
+                       out z : !hw.struct<g: !hw.array<1xi8>>) {
+    // CHECK-DAG: errors.mlir:[[@LINE+2]]:10: error: hw-legalize-modules cannot lower a packed array inside a struct; use an unpacked array field or flatten the field
+    // expected-error @+1 {{hw-legalize-modules cannot lower a packed array inside a struct; use an unpacked array field or flatten the field}}
+    %f = hw.struct_extract %s["f"] : !hw.struct<f: !hw.typealias<@types::@t, !hw.array<2xi8>>>
+    %e = hw.array_get %f[%i] : !hw.typealias<@types::@t, !hw.array<2xi8>>, i1
+    // expected-error @+1 {{hw-legalize-modules cannot lower the packed array made by 'hw.array_create'}}
+    %g = hw.array_create %a : i8
+    // CHECK-DAG: errors.mlir:[[@LINE+2]]:10: error: hw-legalize-modules cannot lower a packed array inside a struct; use an unpacked array field or flatten the field
+    // expected-error @+1 {{hw-legalize-modules cannot lower a packed array inside a struct; use an unpacked array field or flatten the field}}
+    %z = hw.struct_create (%g) : !hw.struct<g: !hw.array<1xi8>>
+    hw.output %e, %z : i8, !hw.struct<g: !hw.array<1xi8>>
+  }
+}
+
+// -----
+
+// A continuous assignment through a dynamic index leaves the elements it does
+// not select undriven; with a second driver of the same array that is no
+// longer what the nets of the elements would carry, so it is reported.
+module attributes {hw.loweringOptions = "disallowPackedArrays"} {
+  hw.module @TwoDrivers(in %x : i8, in %y : i8, in %i : i2) {
     %w = sv.wire : !hw.inout<!hw.array<4xi8>>
-    sv.alwaysff(posedge %clk) {
-      // CHECK-DAG: errors.mlir:[[@LINE+2]]:12: error: unsupported packed array expression
-      // expected-error @+1 {{unsupported packed array expression}}
-      %e = sv.array_index_inout %mem[%i] : !hw.inout<!hw.array<4xi8>>, i2
-      sv.passign %e, %x : i8
-      // CHECK-DAG: errors.mlir:[[@LINE+2]]:12: error: unsupported packed array expression
-      // expected-error @+1 {{unsupported packed array expression}}
-      %f = sv.array_index_inout %w[%i] : !hw.inout<!hw.array<4xi8>>, i2
-      sv.passign %f, %x : i8
-    }
+    %e = sv.array_index_inout %w[%i] : !hw.inout<!hw.array<4xi8>>, i2
+    // CHECK-DAG: errors.mlir:[[@LINE+2]]:5: error: hw-legalize-modules cannot lower a continuous assignment to a dynamically selected element of packed array storage that is also driven elsewhere; write the elements in one procedural block instead
+    // expected-error @+1 {{hw-legalize-modules cannot lower a continuous assignment to a dynamically selected element of packed array storage that is also driven elsewhere}}
+    sv.assign %e, %x : i8
+    %c0 = hw.constant 0 : i2
+    %f = sv.array_index_inout %w[%c0] : !hw.inout<!hw.array<4xi8>>, i2
+    sv.assign %f, %y : i8
     hw.output
   }
 }
 
 // -----
 
-// An array value of an alias type is a packed array too: a field read out of
-// a struct cannot be taken apart, so it is reported like a plain array,
-// although the dynamic lookup of it has become a casez.
+// Storage of an array of arrays whose row is handed on whole to an instance:
+// the rows are registers of their own, one of which the instance takes; the
+// other is taken apart. The instance's port is what is left.
 module attributes {hw.loweringOptions = "disallowPackedArrays"} {
-  hw.module @AliasedArray(in %s : !hw.struct<f: !hw.typealias<@types::@t, !hw.array<2xi8>>>,
-                          in %i : i1, out y : i8) {
-    // CHECK: errors.mlir:[[@LINE+2]]:10: error: unsupported packed array expression
-    // expected-error @+1 {{unsupported packed array expression}}
-    %a = hw.struct_extract %s["f"] : !hw.struct<f: !hw.typealias<@types::@t, !hw.array<2xi8>>>
-    %e = hw.array_get %a[%i] : !hw.typealias<@types::@t, !hw.array<2xi8>>, i1
-    hw.output %e : i8
+  hw.module @Child(inout %m : !hw.array<2xi8>) {
+    hw.output
+  }
+  hw.module @RowToInstance(in %clk : i1, in %x : i8, in %i : i1) {
+    %r = sv.reg : !hw.inout<!hw.array<2x!hw.array<2xi8>>>
+    %c0 = hw.constant false
+    %row = sv.array_index_inout %r[%c0] : !hw.inout<!hw.array<2x!hw.array<2xi8>>>, i1
+    // CHECK-DAG: errors.mlir:[[@LINE+2]]:5: error: hw-legalize-modules cannot lower a packed array passed to an instance port
+    // expected-error @+1 {{hw-legalize-modules cannot lower a packed array passed to an instance port}}
+    hw.instance "c" @Child(m: %row : !hw.inout<!hw.array<2xi8>>) -> ()
+    sv.alwaysff(posedge %clk) {
+      %e = sv.array_index_inout %r[%i] : !hw.inout<!hw.array<2x!hw.array<2xi8>>>, i1
+      %f = sv.array_index_inout %e[%i] : !hw.inout<!hw.array<2xi8>>, i1
+      sv.passign %f, %x : i8
+    }
+    hw.output
   }
 }
+// CHECK-NOT: error: hw-legalize

@@ -141,18 +141,26 @@ hw.module @StorageLookup(in %i : i1, out o : i8) {
   hw.output %0 : i8
 }
 
-// Storage selected dynamically and only read, also through a further
-// selection, is read from the temporary register.
+// A read through a further selection of a dynamically selected element of
+// array storage reads that part of each element, where the read stands.
 // CHECK-LABEL: hw.module @StorageFieldRead
-// CHECK:         %[[TMP:.+]] = sv.reg name "casez_tmp" : !hw.inout<!hw.struct<a: i8>>
+// CHECK-NEXT:    %[[M0:.+]] = sv.reg name "mem" : !hw.inout<!hw.struct<a: i8>>
+// CHECK-NEXT:    %[[M1:.+]] = sv.reg name "mem" : !hw.inout<!hw.struct<a: i8>>
+// CHECK-NEXT:    %[[F0:.+]] = sv.struct_field_inout %[[M0]]["a"]
+// CHECK-NEXT:    %[[V0:.+]] = sv.read_inout %[[F0]] : !hw.inout<i8>
+// CHECK-NEXT:    %[[F1:.+]] = sv.struct_field_inout %[[M1]]["a"]
+// CHECK-NEXT:    %[[V1:.+]] = sv.read_inout %[[F1]] : !hw.inout<i8>
+// CHECK-NEXT:    %[[TMP:.+]] = sv.reg name "casez_tmp" : !hw.inout<i8>
 // CHECK-NEXT:    sv.alwayscomb {
 // CHECK-NEXT:      sv.case casez %i : i1
-// CHECK:           default: {
-// CHECK-NEXT:        sv.bpassign %[[TMP]], %{{.+}} : !hw.struct<a: i8>
+// CHECK-NEXT:      case b0: {
+// CHECK-NEXT:        sv.bpassign %[[TMP]], %[[V0]] : i8
+// CHECK-NEXT:      }
+// CHECK-NEXT:      default: {
+// CHECK-NEXT:        sv.bpassign %[[TMP]], %[[V1]] : i8
 // CHECK-NEXT:      }
 // CHECK-NEXT:    }
-// CHECK-NEXT:    %[[F:.+]] = sv.struct_field_inout %[[TMP]]["a"]
-// CHECK-NEXT:    %[[R:.+]] = sv.read_inout %[[F]] : !hw.inout<i8>
+// CHECK-NEXT:    %[[R:.+]] = sv.read_inout %[[TMP]] : !hw.inout<i8>
 // CHECK-NEXT:    hw.output %[[R]] : i8
 hw.module @StorageFieldRead(in %i : i1, out o : i8) {
   %mem = sv.reg name "mem" : !hw.inout<!hw.array<2x!hw.struct<a: i8>>>
