@@ -110,7 +110,7 @@ RUNS = [
 # Diagnostics that a pass documents as its failure (exit status 1).
 FAILS = {
     "hw-legalize-modules": [
-        r"unsupported packed array expression",
+        r"hw-legalize-modules cannot lower ",
         r"cannot lower a clocked assertion inside a procedural region",
     ],
     "sv-mask-non-synthesizable": [
