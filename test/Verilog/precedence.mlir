@@ -131,3 +131,18 @@ hw.module @CaseSelector(in %a : i2, in %b : i2, out o : i1) {
   %v = sv.read_inout %r : !hw.inout<i1>
   hw.output %v : i1
 }
+
+// A constant shift amount past 32 bits, which Verilator does not take, is
+// printed as the width: it shifts every bit out as well.
+// CHECK-LABEL: module WideAmount(
+// CHECK:         assign o1 = a << 40'h28;
+// CHECK-NEXT:    assign o2 = $signed(a) >>> 40'h28;
+// CHECK-NEXT:    assign o3 = a >> 40'hFFFFFFFF;
+hw.module @WideAmount(in %a : i40, out o1 : i40, out o2 : i40, out o3 : i40) {
+  %big = hw.constant 4294967296 : i40
+  %fits = hw.constant 4294967295 : i40
+  %1 = comb.shl %a, %big : i40
+  %2 = comb.shrs %a, %big : i40
+  %3 = comb.shru %a, %fits : i40
+  hw.output %1, %2, %3 : i40, i40, i40
+}

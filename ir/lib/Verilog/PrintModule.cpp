@@ -122,7 +122,8 @@ private:
   Prec getPrecedence(Operation *op);
   void printOperatorList(Operation *op, StringRef separator, Prec prec);
   void printICmp(comb::ICmpOp op);
-  void printSignedBinary(Operation *op, StringRef separator, bool signedRhs);
+  void printSignedBinary(Operation *op, StringRef separator);
+  void printShift(Operation *op, StringRef separator, bool arithmetic);
   void printExtract(comb::ExtractOp op);
   void printConcatenation(ValueRange values);
   void printConstant(const APInt &value);
@@ -915,21 +916,37 @@ static bool isSignedOperator(Operation *op) {
   return isa<comb::DivSOp, comb::ModSOp, comb::ShrSOp>(op);
 }
 
-void Printer::printSignedBinary(Operation *op, StringRef separator,
-                                bool signedRhs) {
+void Printer::printSignedBinary(Operation *op, StringRef separator) {
   // `$signed` makes its operand self-determined: it keeps the operand's width
   // and makes the operator signed whatever the operand's own expression is.
   os << "$signed(";
   printExpr(op->getOperand(0));
-  os << ")" << separator;
-  if (!signedRhs) {
-    // A shift amount is self-determined and unsigned.
-    printExpr(op->getOperand(1), tighter(getPrecedence(op)));
-    return;
-  }
-  os << "$signed(";
+  os << ")" << separator << "$signed(";
   printExpr(op->getOperand(1));
   os << ")";
+}
+
+void Printer::printShift(Operation *op, StringRef separator, bool arithmetic) {
+  Prec prec = getPrecedence(op);
+  Value value = op->getOperand(0), amount = op->getOperand(1);
+  if (arithmetic) {
+    os << "$signed(";
+    printExpr(value);
+    os << ")";
+  } else {
+    printExpr(value, prec);
+  }
+  os << separator;
+  // The amount is self-determined and unsigned. Verilator rejects a constant
+  // amount past 32 bits; every amount of the width or more shifts all bits
+  // out, so the width stands for such a constant.
+  auto constant = amount.getDefiningOp<hw::ConstantOp>();
+  if (constant && constant.getValue().getActiveBits() > 32) {
+    unsigned width = hw::getBitWidth(value.getType());
+    printConstant(APInt(constant.getValue().getBitWidth(), width));
+    return;
+  }
+  printExpr(amount, tighter(prec));
 }
 
 void Printer::printExtract(comb::ExtractOp op) {
@@ -1110,12 +1127,11 @@ void Printer::printInline(Operation *op, Prec context) {
       .Case<comb::MulOp>([&](auto op) { printOperatorList(op, " * ", prec); })
       .Case<comb::DivUOp>([&](auto op) { printOperatorList(op, " / ", prec); })
       .Case<comb::ModUOp>([&](auto op) { printOperatorList(op, " % ", prec); })
-      .Case<comb::ShlOp>([&](auto op) { printOperatorList(op, " << ", prec); })
-      .Case<comb::ShrUOp>([&](auto op) { printOperatorList(op, " >> ", prec); })
-      .Case<comb::DivSOp>([&](auto op) { printSignedBinary(op, " / ", true); })
-      .Case<comb::ModSOp>([&](auto op) { printSignedBinary(op, " % ", true); })
-      .Case<comb::ShrSOp>(
-          [&](auto op) { printSignedBinary(op, " >>> ", false); })
+      .Case<comb::ShlOp>([&](auto op) { printShift(op, " << ", false); })
+      .Case<comb::ShrUOp>([&](auto op) { printShift(op, " >> ", false); })
+      .Case<comb::ShrSOp>([&](auto op) { printShift(op, " >>> ", true); })
+      .Case<comb::DivSOp>([&](auto op) { printSignedBinary(op, " / "); })
+      .Case<comb::ModSOp>([&](auto op) { printSignedBinary(op, " % "); })
       .Case<comb::ParityOp>([&](auto op) {
         if (isZeroWidth(op.getInput().getType())) {
           os << "1'h0";
