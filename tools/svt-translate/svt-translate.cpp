@@ -14,6 +14,7 @@
 
 #include "SVTransforms/Pipelines.h"
 #include "SVTransforms/ir/Dialects.h"
+#include "SVTransforms/ir/Import/ImportYosysJSON.h"
 #include "SVTransforms/ir/Verilog/ExportVerilog.h"
 
 #include "mlir/IR/BuiltinOps.h"
@@ -160,6 +161,14 @@ static void registerTranslations() {
         return watchErrors(op, [&](ModuleOp design) {
           return trelvo::verilog::exportSplitVerilog(design, outputDirectory);
         });
+      },
+      registerDialects);
+  static TranslateToMLIRRegistration importYosys(
+      "import-yosys-json",
+      "Read a Yosys JSON netlist (write_json) into the hardware dialects",
+      [](const llvm::SourceMgr &sourceMgr, MLIRContext *context) {
+        return OwningOpRef<Operation *>(
+            trelvo::yosys::importYosysJSON(sourceMgr, context).release());
       },
       registerDialects);
 }
