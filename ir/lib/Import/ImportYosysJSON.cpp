@@ -496,6 +496,7 @@ private:
   Value extract(Value value, unsigned low, unsigned width, Location loc);
   Value replicate(Value bit, unsigned count, Location loc);
   Value notOf(Value value, Location loc);
+  Value shiftAmount(Value amount, unsigned width, Location loc);
   Value boolOf(Value value, Location loc);
   std::pair<Value, Value> memoryIndex(Memory &memory, Value address,
                                       Location loc);
@@ -870,8 +871,9 @@ Value ModuleImporter::extract(Value value, unsigned low, unsigned width,
 Value ModuleImporter::replicate(Value bit, unsigned count, Location loc) {
   if (count == 1)
     return bit;
-  SmallVector<Value> copies(count, bit);
-  return comb::ConcatOp::create(builder, loc, copies);
+  unsigned width = hw::getBitWidth(bit.getType());
+  return comb::ReplicateOp::create(builder, loc,
+                                   builder.getIntegerType(width * count), bit);
 }
 
 Value ModuleImporter::extend(Value value, unsigned width, bool isSigned,
@@ -889,6 +891,19 @@ Value ModuleImporter::extend(Value value, unsigned width, bool isSigned,
   if (current == 0)
     return fill;
   return comb::ConcatOp::create(builder, loc, ValueRange{fill, value});
+}
+
+Value ModuleImporter::shiftAmount(Value amount, unsigned width, Location loc) {
+  unsigned current = hw::getBitWidth(amount.getType());
+  if (current <= width)
+    return extend(amount, width, false, loc);
+  // An amount that does not fit shifts everything out: the width itself.
+  Value large = comb::ICmpOp::create(builder, loc, comb::ICmpPredicate::uge,
+                                     amount,
+                                     constant(APInt(current, width), loc));
+  return comb::MuxOp::create(builder, loc, large,
+                             constant(APInt(width, width), loc),
+                             extract(amount, 0, width, loc));
 }
 
 Value ModuleImporter::notOf(Value value, Location loc) {
@@ -1109,7 +1124,8 @@ LogicalResult ModuleImporter::buildPrimitive(Cell &cell) {
       else if (type == "$pos")
         result = extend(*a, y, aSigned, loc);
       else if (type == "$neg")
-        return unsupported();
+        result = comb::SubOp::create(builder, loc, constant(APInt::getZero(y), loc),
+                                     extend(*a, y, aSigned, loc));
       else {
         Value bit;
         unsigned width = *aWidth;
@@ -1123,18 +1139,7 @@ LogicalResult ModuleImporter::buildPrimitive(Cell &cell) {
         else if (type == "$logic_not")
           bit = notOf(boolOf(*a, loc), loc);
         else {
-          // Parity: the xor of every bit.
-          if (width == 0) {
-            bit = constant(APInt::getZero(1), loc);
-          } else {
-            SmallVector<Value> each;
-            for (unsigned i = 0; i < width; ++i)
-              each.push_back(extract(*a, i, 1, loc));
-            bit = each.size() == 1 ? each.front()
-                                   : comb::XorOp::create(builder, loc, each,
-                                                         false)
-                                         .getResult();
-          }
+          bit = width == 1 ? *a : comb::ParityOp::create(builder, loc, *a);
           if (type == "$reduce_xnor")
             bit = notOf(bit, loc);
         }
@@ -1153,10 +1158,15 @@ LogicalResult ModuleImporter::buildPrimitive(Cell &cell) {
     bool bSigned = bSignedParam->isTrue();
     bool bothSigned = aSigned && bSigned;
     Value result;
-    if (llvm::is_contained({"$and", "$or", "$xor", "$xnor", "$add"}, type)) {
+    if (llvm::is_contained(
+            {"$and", "$or", "$xor", "$xnor", "$add", "$sub", "$mul"}, type)) {
       Value lhs = extend(*a, y, bothSigned, loc);
       Value rhs = extend(*b, y, bothSigned, loc);
-      if (type == "$and")
+      if (type == "$sub")
+        result = comb::SubOp::create(builder, loc, lhs, rhs);
+      else if (type == "$mul")
+        result = comb::MulOp::create(builder, loc, lhs, rhs);
+      else if (type == "$and")
         result = comb::AndOp::create(builder, loc, lhs, rhs);
       else if (type == "$or")
         result = comb::OrOp::create(builder, loc, lhs, rhs);
@@ -1196,6 +1206,91 @@ LogicalResult ModuleImporter::buildPrimitive(Cell &cell) {
       else
         bit = comb::ICmpOp::create(builder, loc, predicate, lhs, rhs);
       return finish("Y", extend(bit, y, false, loc));
+    }
+    if (type == "$div" || type == "$mod") {
+      // At the width of the widest of the three, as Verilog computes it.
+      unsigned width = std::max<unsigned>({unsigned(*aWidth),
+                                           unsigned(*bWidth), y});
+      Value lhs = extend(*a, width, bothSigned, loc);
+      Value rhs = extend(*b, width, bothSigned, loc);
+      if (type == "$div")
+        result = bothSigned
+                     ? comb::DivSOp::create(builder, loc, lhs, rhs).getResult()
+                     : comb::DivUOp::create(builder, loc, lhs, rhs).getResult();
+      else
+        result = bothSigned
+                     ? comb::ModSOp::create(builder, loc, lhs, rhs).getResult()
+                     : comb::ModUOp::create(builder, loc, lhs, rhs).getResult();
+      return finish("Y", extend(result, y, false, loc));
+    }
+    if (llvm::is_contained({"$shl", "$sshl", "$shr", "$sshr", "$shift"},
+                           type)) {
+      // A left shift computes the result's bits alone; a right shift the
+      // width of A or Y, whichever is wider ($signed(A) >> B fills with 0
+      // beyond A's sign-extended bits only up to that width).
+      bool left = type == "$shl" || type == "$sshl";
+      unsigned width = left ? y : std::max<unsigned>(*aWidth, y);
+      Value value = extend(*a, width, aSigned, loc);
+      auto shifted = [&](Value amount, bool toLeft) -> Value {
+        Value count = shiftAmount(amount, width, loc);
+        if (toLeft)
+          return comb::ShlOp::create(builder, loc, value, count);
+        if (type == "$sshr" && aSigned)
+          return comb::ShrSOp::create(builder, loc, value, count);
+        return comb::ShrUOp::create(builder, loc, value, count);
+      };
+      if (type != "$shift" || !bSigned) {
+        result = shifted(*b, left);
+      } else {
+        // A negative B shifts left by -B.
+        unsigned bw = *bWidth;
+        Value wide = extend(*b, bw + 1, true, loc);
+        Value negative = extract(*b, bw - 1, 1, loc);
+        Value magnitude = comb::MuxOp::create(
+            builder, loc, negative,
+            comb::SubOp::create(builder, loc,
+                                constant(APInt::getZero(bw + 1), loc), wide),
+            wide);
+        result = comb::MuxOp::create(builder, loc, negative,
+                                     shifted(magnitude, true),
+                                     shifted(magnitude, false));
+      }
+      return finish("Y", extend(result, y, false, loc));
+    }
+    if (type == "$shiftx") {
+      // A[B +: Y]: the bits past either end of A are unknown.
+      unsigned aw = *aWidth, bw = *bWidth;
+      if (y == 0)
+        return finish("Y", constant(APInt::getZero(0), loc));
+      unsigned pad = bSigned ? y : 0;
+      SmallVector<Value> parts{constantX(y, loc)};
+      if (aw)
+        parts.push_back(*a);
+      if (pad)
+        parts.push_back(constantX(pad, loc));
+      Value padded = comb::ConcatOp::create(builder, loc, parts);
+      unsigned paddedWidth = aw + y + pad;
+      // The position of bit 0 of the result in `padded`, and whether every
+      // bit lies outside A.
+      unsigned width =
+          std::max(bw, 64 - unsigned(llvm::countl_zero(uint64_t(paddedWidth)))) +
+          2;
+      Value position = extend(*b, width, bSigned, loc);
+      if (pad)
+        position = comb::AddOp::create(builder, loc, position,
+                                       constant(APInt(width, uint64_t(pad)), loc));
+      Value outside = comb::ICmpOp::create(
+          builder, loc, bSigned ? comb::ICmpPredicate::sge
+                                : comb::ICmpPredicate::uge,
+          position, constant(APInt(width, uint64_t(aw + pad)), loc));
+      if (bSigned)
+        outside = comb::OrOp::create(builder, loc, outside,
+                                     extract(position, width - 1, 1, loc));
+      Value count = shiftAmount(position, paddedWidth, loc);
+      Value moved = comb::ShrUOp::create(builder, loc, padded, count);
+      result = comb::MuxOp::create(builder, loc, outside, constantX(y, loc),
+                                   extract(moved, 0, y, loc));
+      return finish("Y", result);
     }
     if (type == "$logic_and" || type == "$logic_or") {
       Value lhs = boolOf(*a, loc), rhs = boolOf(*b, loc);
@@ -2190,7 +2285,7 @@ OwningOpRef<ModuleOp> DesignImporter::run() {
       if (!lineText.getAsInteger(10, line) &&
           !columnText.getAsInteger(10, column))
         loc = FileLineColLoc::get(fileName, line, column);
-      message = tail.split(']').second.ltrim().str();
+      message = tail.split(']').second.ltrim(": ").str();
     }
     mlir::emitError(loc) << "not a JSON file: " << message;
     return nullptr;
