@@ -168,8 +168,7 @@ private:
     }
     if (c == '{') {
       ++pos;
-      std::vector<KeyPos> *keys =
-          depth <= maxDepth ? &objects[path] : nullptr;
+      std::vector<KeyPos> *keys = depth <= maxDepth ? &objects[path] : nullptr;
       for (;;) {
         skipSpace();
         if (pos >= text.size() || text[pos] == '}')
@@ -362,8 +361,8 @@ Location DesignImporter::srcLoc(const json::Object *attributes,
       continue;
     if (columnText.getAsInteger(10, column))
       column = 0;
-    locs.push_back(FileLineColLoc::get(StringAttr::get(context, file), line,
-                                       column));
+    locs.push_back(
+        FileLineColLoc::get(StringAttr::get(context, file), line, column));
   }
   if (locs.empty())
     return fallback;
@@ -458,8 +457,8 @@ private:
   // Netlist access.
   LogicalResult collectNets();
   LogicalResult collectCells();
-  FailureOr<SmallVector<Bit>> parseBits(const json::Value *value,
-                                        Location loc, const Twine &what);
+  FailureOr<SmallVector<Bit>> parseBits(const json::Value *value, Location loc,
+                                        const Twine &what);
 
   // Values of bits.
   Value valueOf(ArrayRef<Bit> bits, Location loc);
@@ -621,13 +620,12 @@ LogicalResult ModuleImporter::collectCells() {
     Location jsonLoc = design.jsonLoc(key.offset);
     const json::Object *cellObject = cellObjects->getObject(key.key);
     if (!cellObject)
-      return mlir::emitError(jsonLoc) << "cell '" << key.key << "' is no object";
+      return mlir::emitError(jsonLoc)
+             << "cell '" << key.key << "' is no object";
     auto type = cellObject->getString("type");
     if (!type)
-      return mlir::emitError(jsonLoc)
-             << "cell '" << key.key << "' has no type";
-    Location loc =
-        design.srcLoc(cellObject->getObject("attributes"), jsonLoc);
+      return mlir::emitError(jsonLoc) << "cell '" << key.key << "' has no type";
+    Location loc = design.srcLoc(cellObject->getObject("attributes"), jsonLoc);
     cells.push_back({key.key, cellObject, *type, loc, jsonLoc, {}});
   }
   // The outputs of every cell, by the directions the cell gives or, for an
@@ -657,8 +655,8 @@ LogicalResult ModuleImporter::collectCells() {
         if (const json::Object *targetPort = targetPorts->getObject(port))
           direction = targetPort->getString("direction");
         if (!direction) {
-          error(cell) << "connects port '" << port
-                      << "', which module '" << cell.type << "' does not have";
+          error(cell) << "connects port '" << port << "', which module '"
+                      << cell.type << "' does not have";
           return failure();
         }
       } else if (directions) {
@@ -675,9 +673,9 @@ LogicalResult ModuleImporter::collectCells() {
                     << "', whose connections cannot be imported";
         return failure();
       }
-      auto bits = parseBits(connections->get(port), cell.jsonLoc,
-                            "connection '" + port + "' of cell '" +
-                                cell.name + "'");
+      auto bits =
+          parseBits(connections->get(port), cell.jsonLoc,
+                    "connection '" + port + "' of cell '" + cell.name + "'");
       if (failed(bits))
         return failure();
       unsigned output = cell.outputs.size();
@@ -690,13 +688,11 @@ LogicalResult ModuleImporter::collectCells() {
                       << "'";
           return failure();
         }
-        auto [it, inserted] =
-            drivers.try_emplace(bit, Driver{unsigned(index), output,
-                                            unsigned(i)});
+        auto [it, inserted] = drivers.try_emplace(
+            bit, Driver{unsigned(index), output, unsigned(i)});
         if (!inserted) {
-          error(cell) << "drives a net bit through '" << port
-                      << "' that cell '" << cells[it->second.cell].name
-                      << "' drives too";
+          error(cell) << "drives a net bit through '" << port << "' that cell '"
+                      << cells[it->second.cell].name << "' drives too";
           return failure();
         }
       }
@@ -724,7 +720,8 @@ Value ModuleImporter::constant(const APInt &value, Location loc) {
 Value ModuleImporter::constantX(unsigned width, Location loc) {
   Value &cached = xCache[width];
   if (!cached)
-    cached = sv::ConstantXOp::create(builder, loc, builder.getIntegerType(width));
+    cached =
+        sv::ConstantXOp::create(builder, loc, builder.getIntegerType(width));
   return cached;
 }
 
@@ -749,9 +746,9 @@ Source ModuleImporter::sourceOf(Bit net, Location loc) {
   CellOutput &output = cell.outputs[driver.output];
   if (!output.placeholder) {
     Type type = builder.getIntegerType(output.bits.size());
-    output.placeholder =
-        UnrealizedConversionCastOp::create(builder, cell.loc, type, ValueRange{})
-            .getResult(0);
+    output.placeholder = UnrealizedConversionCastOp::create(builder, cell.loc,
+                                                            type, ValueRange{})
+                             .getResult(0);
     for (auto [i, bit] : llvm::enumerate(output.bits))
       if (bit >= 0)
         sources[bit] = {output.placeholder, unsigned(i)};
@@ -798,8 +795,7 @@ Value ModuleImporter::valueOf(ArrayRef<Bit> bits, Location loc) {
     size_t end = i + 1;
     while (end < bits.size() && bits[end] >= 0) {
       Source next = sourceOf(bits[end], loc);
-      if (next.value != source.value ||
-          next.bit != source.bit + (end - i))
+      if (next.value != source.value || next.bit != source.bit + (end - i))
         break;
       ++end;
     }
@@ -898,9 +894,9 @@ Value ModuleImporter::shiftAmount(Value amount, unsigned width, Location loc) {
   if (current <= width)
     return extend(amount, width, false, loc);
   // An amount that does not fit shifts everything out: the width itself.
-  Value large = comb::ICmpOp::create(builder, loc, comb::ICmpPredicate::uge,
-                                     amount,
-                                     constant(APInt(current, width), loc));
+  Value large =
+      comb::ICmpOp::create(builder, loc, comb::ICmpPredicate::uge, amount,
+                           constant(APInt(current, width), loc));
   return comb::MuxOp::create(builder, loc, large,
                              constant(APInt(width, width), loc),
                              extract(amount, 0, width, loc));
@@ -958,9 +954,9 @@ ModuleImporter::connection(Cell &cell, StringRef port,
     error(cell) << "has no connection of port " << port;
     return failure();
   }
-  auto bits = parseBits(value, cell.jsonLoc,
-                        "connection '" + port + "' of cell '" + cell.name +
-                            "'");
+  auto bits =
+      parseBits(value, cell.jsonLoc,
+                "connection '" + port + "' of cell '" + cell.name + "'");
   if (failed(bits))
     return failure();
   if (width && int64_t(bits->size()) != *width) {
@@ -987,17 +983,16 @@ FailureOr<Value> ModuleImporter::input(Cell &cell, StringRef port,
 /// (registers, memory writes), the addresses of asynchronous reads for
 /// memories, every input otherwise.
 static bool isRegisterType(StringRef type) {
-  return llvm::is_contained(
-      {"$dff", "$dffe", "$adff", "$adffe", "$sdff", "$sdffe", "$sdffce",
-       "$aldff", "$aldffe", "$dffsr", "$dffsre", "$dlatch", "$adlatch",
-       "$dlatchsr", "$sr"},
-      type);
+  return llvm::is_contained({"$dff", "$dffe", "$adff", "$adffe", "$sdff",
+                             "$sdffe", "$sdffce", "$aldff", "$aldffe", "$dffsr",
+                             "$dffsre", "$dlatch", "$adlatch", "$dlatchsr",
+                             "$sr"},
+                            type);
 }
 
 static bool isMemoryType(StringRef type) {
-  return llvm::is_contained({"$mem", "$mem_v2", "$memrd", "$memrd_v2",
-                             "$memwr", "$memwr_v2", "$meminit",
-                             "$meminit_v2"},
+  return llvm::is_contained({"$mem", "$mem_v2", "$memrd", "$memrd_v2", "$memwr",
+                             "$memwr_v2", "$meminit", "$meminit_v2"},
                             type);
 }
 
@@ -1052,8 +1047,7 @@ LogicalResult ModuleImporter::ensureBuilt(unsigned root) {
 }
 
 LogicalResult ModuleImporter::build(Cell &cell) {
-  if (auto it = design.moduleOps.find(cell.type);
-      it != design.moduleOps.end())
+  if (auto it = design.moduleOps.find(cell.type); it != design.moduleOps.end())
     return buildInstance(cell, it->second);
   if (isRegisterType(cell.type))
     return buildRegister(cell);
@@ -1095,15 +1089,15 @@ LogicalResult ModuleImporter::buildPrimitive(Cell &cell) {
     return success();
   };
 
-  bool unary = llvm::is_contained(
-      {"$not", "$pos", "$neg", "$reduce_and", "$reduce_or", "$reduce_xor",
-       "$reduce_xnor", "$reduce_bool", "$logic_not"},
-      type);
+  bool unary = llvm::is_contained({"$not", "$pos", "$neg", "$reduce_and",
+                                   "$reduce_or", "$reduce_xor", "$reduce_xnor",
+                                   "$reduce_bool", "$logic_not"},
+                                  type);
   bool binary = llvm::is_contained(
-      {"$and", "$or", "$xor", "$xnor", "$add", "$sub", "$mul", "$div", "$mod",
-       "$shl", "$shr", "$sshl", "$sshr", "$shift", "$shiftx", "$lt", "$le",
-       "$eq", "$ne", "$eqx", "$nex", "$ge", "$gt", "$logic_and",
-       "$logic_or"},
+      {"$and",    "$or",  "$xor",       "$xnor",    "$add",  "$sub",  "$mul",
+       "$div",    "$mod", "$shl",       "$shr",     "$sshl", "$sshr", "$shift",
+       "$shiftx", "$lt",  "$le",        "$eq",      "$ne",   "$eqx",  "$nex",
+       "$ge",     "$gt",  "$logic_and", "$logic_or"},
       type);
 
   if (unary || binary) {
@@ -1124,8 +1118,9 @@ LogicalResult ModuleImporter::buildPrimitive(Cell &cell) {
       else if (type == "$pos")
         result = extend(*a, y, aSigned, loc);
       else if (type == "$neg")
-        result = comb::SubOp::create(builder, loc, constant(APInt::getZero(y), loc),
-                                     extend(*a, y, aSigned, loc));
+        result =
+            comb::SubOp::create(builder, loc, constant(APInt::getZero(y), loc),
+                                extend(*a, y, aSigned, loc));
       else {
         Value bit;
         unsigned width = *aWidth;
@@ -1178,9 +1173,8 @@ LogicalResult ModuleImporter::buildPrimitive(Cell &cell) {
         result = notOf(result, loc);
       return finish("Y", result);
     }
-    if (llvm::is_contained({"$lt", "$le", "$gt", "$ge", "$eq", "$ne", "$eqx",
-                            "$nex"},
-                           type)) {
+    if (llvm::is_contained(
+            {"$lt", "$le", "$gt", "$ge", "$eq", "$ne", "$eqx", "$nex"}, type)) {
       unsigned width = std::max(*aWidth, *bWidth);
       Value lhs = extend(*a, width, bothSigned, loc);
       Value rhs = extend(*b, width, bothSigned, loc);
@@ -1199,18 +1193,19 @@ LogicalResult ModuleImporter::buildPrimitive(Cell &cell) {
               .Default(comb::ICmpPredicate::ne);
       Value bit;
       if (width == 0)
-        bit = constant(APInt(1, uint64_t(predicate == comb::ICmpPredicate::eq ||
-                                         predicate == comb::ICmpPredicate::ule ||
-                                         predicate == comb::ICmpPredicate::uge)),
-                       loc);
+        bit =
+            constant(APInt(1, uint64_t(predicate == comb::ICmpPredicate::eq ||
+                                       predicate == comb::ICmpPredicate::ule ||
+                                       predicate == comb::ICmpPredicate::uge)),
+                     loc);
       else
         bit = comb::ICmpOp::create(builder, loc, predicate, lhs, rhs);
       return finish("Y", extend(bit, y, false, loc));
     }
     if (type == "$div" || type == "$mod") {
       // At the width of the widest of the three, as Verilog computes it.
-      unsigned width = std::max<unsigned>({unsigned(*aWidth),
-                                           unsigned(*bWidth), y});
+      unsigned width =
+          std::max<unsigned>({unsigned(*aWidth), unsigned(*bWidth), y});
       Value lhs = extend(*a, width, bothSigned, loc);
       Value rhs = extend(*b, width, bothSigned, loc);
       if (type == "$div")
@@ -1273,15 +1268,16 @@ LogicalResult ModuleImporter::buildPrimitive(Cell &cell) {
       // The position of bit 0 of the result in `padded`, and whether every
       // bit lies outside A.
       unsigned width =
-          std::max(bw, 64 - unsigned(llvm::countl_zero(uint64_t(paddedWidth)))) +
+          std::max(bw,
+                   64 - unsigned(llvm::countl_zero(uint64_t(paddedWidth)))) +
           2;
       Value position = extend(*b, width, bSigned, loc);
       if (pad)
-        position = comb::AddOp::create(builder, loc, position,
-                                       constant(APInt(width, uint64_t(pad)), loc));
+        position = comb::AddOp::create(
+            builder, loc, position, constant(APInt(width, uint64_t(pad)), loc));
       Value outside = comb::ICmpOp::create(
-          builder, loc, bSigned ? comb::ICmpPredicate::sge
-                                : comb::ICmpPredicate::uge,
+          builder, loc,
+          bSigned ? comb::ICmpPredicate::sge : comb::ICmpPredicate::uge,
           position, constant(APInt(width, uint64_t(aw + pad)), loc));
       if (bSigned)
         outside = comb::OrOp::create(builder, loc, outside,
@@ -1327,8 +1323,8 @@ LogicalResult ModuleImporter::buildPrimitive(Cell &cell) {
     // unknown, which any choice refines.
     Value result = *a;
     for (int64_t i = *sWidth - 1; i >= 0; --i) {
-      Value choice = valueOf(
-          ArrayRef<Bit>(*bBits).slice(i * *width, *width), loc);
+      Value choice =
+          valueOf(ArrayRef<Bit>(*bBits).slice(i * *width, *width), loc);
       Value select = valueOf(ArrayRef<Bit>(*sBits).slice(i, 1), loc);
       result = comb::MuxOp::create(builder, loc, select, choice, result);
     }
@@ -1370,8 +1366,8 @@ LogicalResult ModuleImporter::buildPrimitive(Cell &cell) {
       error(cell) << "selects past the end of its input";
       return failure();
     }
-    return finish("Y", valueOf(ArrayRef<Bit>(*bits).slice(*offset, *yWidth),
-                               loc));
+    return finish("Y",
+                  valueOf(ArrayRef<Bit>(*bits).slice(*offset, *yWidth), loc));
   }
   if (type == "$concat") {
     auto aWidth = intParam(cell, "A_WIDTH");
@@ -1403,8 +1399,8 @@ LogicalResult ModuleImporter::buildRegister(Cell &cell) {
   }
   ArrayRef<Bit> bits = cell.outputs[q].bits;
   if (int64_t(bits.size()) != *width) {
-    error(cell) << "connects " << bits.size()
-                << " bits to port Q, which is " << *width << " bits wide";
+    error(cell) << "connects " << bits.size() << " bits to port Q, which is "
+                << *width << " bits wide";
     return failure();
   }
   // The initial value the nets give the register, if any bit has one.
@@ -1423,9 +1419,9 @@ LogicalResult ModuleImporter::buildRegister(Cell &cell) {
   if (anyInit)
     init = valueOf(initValue, cell.loc);
   StringAttr regName = takeName(bits);
-  auto reg = sv::RegOp::create(builder, cell.loc,
-                               builder.getIntegerType(*width), regName,
-                               hw::InnerSymAttr(), init);
+  auto reg =
+      sv::RegOp::create(builder, cell.loc, builder.getIntegerType(*width),
+                        regName, hw::InnerSymAttr(), init);
   Value read = sv::ReadInOutOp::create(builder, cell.loc, reg);
   define(bits, read);
   if (Value placeholder = cell.outputs[q].placeholder) {
@@ -1456,8 +1452,8 @@ LogicalResult ModuleImporter::buildInstance(Cell &cell, Operation *target) {
       return failure();
     inputs.push_back(*value);
   }
-  auto instance = hw::InstanceOp::create(builder, cell.loc, target,
-                                         cell.name, inputs);
+  auto instance =
+      hw::InstanceOp::create(builder, cell.loc, target, cell.name, inputs);
   unsigned result = 0;
   for (const hw::PortInfo &port : targetModule.getPortList()) {
     if (!port.isOutput())
@@ -1482,9 +1478,8 @@ LogicalResult ModuleImporter::buildInstance(Cell &cell, Operation *target) {
 // Memories
 //===----------------------------------------------------------------------===//
 
-std::pair<Value, Value> ModuleImporter::memoryIndex(Memory &memory,
-                                                    Value address,
-                                                    Location loc) {
+std::pair<Value, Value>
+ModuleImporter::memoryIndex(Memory &memory, Value address, Location loc) {
   unsigned indexWidth = hw::getArrayIndexWidth(memory.size);
   unsigned addressWidth = hw::getBitWidth(address.getType());
   auto bitsFor = [](uint64_t value) {
@@ -1508,9 +1503,9 @@ std::pair<Value, Value> ModuleImporter::memoryIndex(Memory &memory,
                   addressWidth >= 64;
   Value inside;
   if (mayLeave)
-    inside = comb::ICmpOp::create(builder, loc, comb::ICmpPredicate::ult, wide,
-                                  constant(APInt(width, uint64_t(memory.size)),
-                                           loc));
+    inside = comb::ICmpOp::create(
+        builder, loc, comb::ICmpPredicate::ult, wide,
+        constant(APInt(width, uint64_t(memory.size)), loc));
   return {index, inside};
 }
 
@@ -1547,8 +1542,8 @@ LogicalResult ModuleImporter::buildMemory(Cell &cell) {
   memory.offset = offsetParam->getInt(true).value_or(0);
   StringRef memName = memid->text;
   memName.consume_front("\\");
-  auto arrayType = hw::UnpackedArrayType::get(builder.getIntegerType(*width),
-                                               *size);
+  auto arrayType =
+      hw::UnpackedArrayType::get(builder.getIntegerType(*width), *size);
   StringAttr regName;
   if (!memid->text.empty() && memid->text[0] == '\\' &&
       usedNames.insert(memName).second)
@@ -1669,9 +1664,9 @@ LogicalResult ModuleImporter::buildMemory(Cell &cell) {
     Value initial;
     if (llvm::any_of(init, [](Bit bit) { return bit == bit0 || bit == bit1; }))
       initial = valueOf(init, cell.loc);
-    read.reg = sv::RegOp::create(builder, cell.loc,
-                                 builder.getIntegerType(*width), StringAttr(),
-                                 hw::InnerSymAttr(), initial);
+    read.reg =
+        sv::RegOp::create(builder, cell.loc, builder.getIntegerType(*width),
+                          StringAttr(), hw::InnerSymAttr(), initial);
     data.push_back(sv::ReadInOutOp::create(builder, cell.loc, read.reg));
     syncReads.push_back(std::move(read));
   }
@@ -1755,8 +1750,7 @@ LogicalResult ModuleImporter::buildMemoryPort(Cell &cell) {
   if (failed(width) || failed(abits))
     return failure();
   if (*width != memory.width) {
-    error(cell) << "is " << *width << " bits wide, its memory "
-                << memory.width;
+    error(cell) << "is " << *width << " bits wide, its memory " << memory.width;
     return failure();
   }
   if (cell.type == "$memrd" || cell.type == "$memrd_v2") {
@@ -1799,8 +1793,8 @@ LogicalResult ModuleImporter::buildMemoryPort(Cell &cell) {
     auto data = connection(cell, "DATA", *width);
     if (failed(clk) || failed(en) || failed(addr) || failed(data))
       return failure();
-    writes.push_back({&memory, cell.loc, *clk, *en, *addr, *data,
-                      polarity->isTrue()});
+    writes.push_back(
+        {&memory, cell.loc, *clk, *en, *addr, *data, polarity->isTrue()});
     return success();
   }
   // $meminit and $meminit_v2: constant words from a constant address.
@@ -1847,8 +1841,8 @@ LogicalResult ModuleImporter::finishRegisters() {
     Cell &cell = *cellPtr;
     Location loc = cell.loc;
     StringRef type = cell.type;
-    int64_t width = hw::getBitWidth(
-        cast<hw::InOutType>(reg.getType()).getElementType());
+    int64_t width =
+        hw::getBitWidth(cast<hw::InOutType>(reg.getType()).getElementType());
     auto polarity = [&](StringRef name) -> FailureOr<bool> {
       auto value = param(cell, name);
       if (failed(value))
@@ -2009,8 +2003,8 @@ LogicalResult ModuleImporter::finishMemories() {
         ++end;
       if (write.enable[i] != bit0)
         p.runs.push_back(
-            {i, end - i, valueOf(ArrayRef<Bit>(write.enable).slice(i, 1),
-                                 write.loc)});
+            {i, end - i,
+             valueOf(ArrayRef<Bit>(write.enable).slice(i, 1), write.loc)});
       i = end;
     }
     prepared.push_back(std::move(p));
@@ -2037,9 +2031,8 @@ LogicalResult ModuleImporter::finishMemories() {
         PreparedWrite &p = prepared[v];
         Location loc = write.loc;
         auto body = [&]() {
-          Value element =
-              sv::ArrayIndexInOutOp::create(builder, loc, write.memory->reg,
-                                            p.index);
+          Value element = sv::ArrayIndexInOutOp::create(
+              builder, loc, write.memory->reg, p.index);
           for (auto [low, width, enable] : p.runs) {
             auto store = [&, low = low, width = width]() {
               Value data = extract(p.data, low, width, loc);
@@ -2077,17 +2070,14 @@ LogicalResult ModuleImporter::finishMemories() {
       MemoryWrite &write = writes[w];
       if (write.clock != read.clock || write.posedge != read.posedge)
         continue;
-      Value same =
-          comb::ICmpOp::create(builder, loc, comb::ICmpPredicate::eq,
-                               extend(address, std::max(read.address.size(),
-                                                        write.address.size()),
-                                      false, loc),
-                               extend(valueOf(write.address, loc),
-                                      std::max(read.address.size(),
-                                               write.address.size()),
-                                      false, loc));
-      Value mask = comb::AndOp::create(builder, loc,
-                                       valueOf(write.enable, loc),
+      Value same = comb::ICmpOp::create(
+          builder, loc, comb::ICmpPredicate::eq,
+          extend(address, std::max(read.address.size(), write.address.size()),
+                 false, loc),
+          extend(valueOf(write.address, loc),
+                 std::max(read.address.size(), write.address.size()), false,
+                 loc));
+      Value mask = comb::AndOp::create(builder, loc, valueOf(write.enable, loc),
                                        replicate(same, read.width, loc));
       Value data = valueOf(write.data, loc);
       word = comb::OrOp::create(
@@ -2129,14 +2119,15 @@ LogicalResult ModuleImporter::finishMemories() {
       Value arstValue = valueOf(read.arstValue, loc);
       SmallVector<sv::EventControl> events{edge(read.posedge),
                                            sv::EventControl::AtPosEdge};
-      sv::AlwaysOp::create(builder, loc, events, ValueRange{clock, arst}, [&]() {
-        sv::IfOp::create(
-            builder, loc, arst,
-            [&]() {
-              sv::PAssignOp::create(builder, loc, read.reg, arstValue);
-            },
-            load);
-      });
+      sv::AlwaysOp::create(
+          builder, loc, events, ValueRange{clock, arst}, [&]() {
+            sv::IfOp::create(
+                builder, loc, arst,
+                [&]() {
+                  sv::PAssignOp::create(builder, loc, read.reg, arstValue);
+                },
+                load);
+          });
       continue;
     }
     sv::AlwaysFFOp::create(builder, loc, edge(read.posedge), clock, load);
@@ -2212,8 +2203,7 @@ LogicalResult ModuleImporter::run() {
   std::vector<SmallVector<Bit>> portBits;
   for (const KeyPos &key : design.order->keys({"modules", name, "ports"})) {
     auto bits = parseBits(ports->getObject(key.key)->get("bits"),
-                          design.jsonLoc(key.offset),
-                          "port '" + key.key + "'");
+                          design.jsonLoc(key.offset), "port '" + key.key + "'");
     if (failed(bits))
       return failure();
     portBits.push_back(std::move(*bits));
@@ -2225,9 +2215,8 @@ LogicalResult ModuleImporter::run() {
       continue;
     Value arg = body->getArgument(port.argNum);
     if (port.isInOut())
-      arg = sv::ReadInOutOp::create(builder, port.loc ? Location(port.loc)
-                                                      : module.getLoc(),
-                                    arg);
+      arg = sv::ReadInOutOp::create(
+          builder, port.loc ? Location(port.loc) : module.getLoc(), arg);
     for (auto [i, bit] : llvm::enumerate(bits))
       if (bit >= 0)
         portSources.try_emplace(bit, Source{arg, unsigned(i)});
@@ -2262,8 +2251,8 @@ LogicalResult ModuleImporter::run() {
   SmallVector<Value> results;
   for (auto [port, bits] : llvm::zip(portList, portBits))
     if (port.isOutput())
-      results.push_back(valueOf(bits, port.loc ? Location(port.loc)
-                                               : module.getLoc()));
+      results.push_back(
+          valueOf(bits, port.loc ? Location(port.loc) : module.getLoc()));
   if (failed(finishRegisters()) || failed(finishMemories()))
     return failure();
   output->setOperands(results);
@@ -2335,9 +2324,8 @@ OwningOpRef<ModuleOp> DesignImporter::run() {
       auto direction = port ? port->getString("direction") : std::nullopt;
       const json::Array *bits = port ? port->getArray("bits") : nullptr;
       if (!direction || !bits) {
-        mlir::emitError(portLoc)
-            << "port '" << portKey.key << "' of module '" << key.key
-            << "' needs a direction and bits";
+        mlir::emitError(portLoc) << "port '" << portKey.key << "' of module '"
+                                 << key.key << "' needs a direction and bits";
         return nullptr;
       }
       hw::PortInfo info;
@@ -2350,9 +2338,9 @@ OwningOpRef<ModuleOp> DesignImporter::run() {
       else if (*direction == "inout")
         info.dir = hw::PortDirection::InOut;
       else {
-        mlir::emitError(portLoc) << "port '" << portKey.key
-                                 << "' has direction '" << *direction
-                                 << "', neither input, output nor inout";
+        mlir::emitError(portLoc)
+            << "port '" << portKey.key << "' has direction '" << *direction
+            << "', neither input, output nor inout";
         return nullptr;
       }
       info.argNum = info.isOutput() ? outputs++ : inputs++;
@@ -2405,10 +2393,9 @@ OwningOpRef<ModuleOp> DesignImporter::run() {
           builder.getArrayAttr(parameters));
       continue;
     }
-    auto module = hw::HWModuleOp::create(builder, loc,
-                                         builder.getStringAttr(key.key),
-                                         portList,
-                                         builder.getArrayAttr(parameters));
+    auto module =
+        hw::HWModuleOp::create(builder, loc, builder.getStringAttr(key.key),
+                               portList, builder.getArrayAttr(parameters));
     moduleOps[key.key] = module;
     bodies.push_back({module, &key});
   }
