@@ -136,7 +136,7 @@ endfunction()
 
 # The package files: SVTransformsConfig.cmake with its version file and the
 # exported targets, and the pkg-config files svtransforms.pc and, with the
-# emitter, svtransforms-verilog.pc.
+# emitter and the C API, svtransforms-verilog.pc and svtransforms-capi.pc.
 function(svt_install_package)
   install(EXPORT SVTransformsTargets
     NAMESPACE SVTransforms::
@@ -173,6 +173,12 @@ function(svt_install_package)
     configure_file(${PROJECT_SOURCE_DIR}/cmake/svtransforms-verilog.pc.in
       ${PROJECT_BINARY_DIR}/cmake/svtransforms-verilog.pc @ONLY)
     list(APPEND pc_files ${PROJECT_BINARY_DIR}/cmake/svtransforms-verilog.pc)
+  endif()
+  # So has the C API.
+  if(TARGET SVTransformsCAPI)
+    configure_file(${PROJECT_SOURCE_DIR}/cmake/svtransforms-capi.pc.in
+      ${PROJECT_BINARY_DIR}/cmake/svtransforms-capi.pc @ONLY)
+    list(APPEND pc_files ${PROJECT_BINARY_DIR}/cmake/svtransforms-capi.pc)
   endif()
   install(FILES ${pc_files}
     DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig

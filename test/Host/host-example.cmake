@@ -7,6 +7,9 @@
 #   pkg-config    compiles the host with the flags of its svtransforms.pc
 #   subdirectory  builds the host with SVT_SOURCE_DIR added by add_subdirectory,
 #                 and a probe that runs the passes with LLVM's statistics on
+#   c-package     builds examples/c-host/ (C, through the C API) against the
+#                 package with find_package
+#   c-pkg-config  compiles the C host with the flags of svtransforms-capi.pc
 # Each host then runs on examples/design.mlir, once with the pipeline it
 # builds from the creation functions and once with a textual pipeline, and
 # FileCheck checks both outputs against host-output.check.
@@ -98,6 +101,34 @@ elseif(MODE STREQUAL "pkg-config")
   run(${SVT_CXX_COMPILER} ${extra} ${example}/main.cpp ${flags}
       -o ${build}/svt-host)
   check_host(${build}/svt-host)
+elseif(MODE STREQUAL "c-package")
+  # examples/c-host/, a C program, against the same package.
+  set(build ${SVT_WORK_DIR}/${MODE})
+  run(${CMAKE_COMMAND} -G ${SVT_GENERATOR} -S ${SVT_SOURCE_DIR}/examples/c-host
+      -B ${build} -DCMAKE_C_COMPILER=${SVT_C_COMPILER}
+      "-DCMAKE_C_FLAGS=${SVT_CXX_FLAGS}" -DCMAKE_PREFIX_PATH=${SVT_PREFIX})
+  run(${CMAKE_COMMAND} --build ${build})
+  check_host(${build}/svt-c-host)
+elseif(MODE STREQUAL "c-pkg-config")
+  # The C host compiled by the C compiler with svtransforms-capi.pc's flags.
+  if(NOT SVT_PKG_CONFIG)
+    message("pkg-config is not installed")
+    return()
+  endif()
+  file(GLOB pcdir ${SVT_PREFIX}/lib*/pkgconfig ${SVT_PREFIX}/lib/*/pkgconfig)
+  set(ENV{PKG_CONFIG_PATH} "${pcdir}")
+  execute_process(COMMAND ${SVT_PKG_CONFIG} --cflags --libs svtransforms-capi
+                  OUTPUT_VARIABLE flags RESULT_VARIABLE status
+                  OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "pkg-config found no svtransforms-capi in ${pcdir}")
+  endif()
+  separate_arguments(flags UNIX_COMMAND "${flags}")
+  separate_arguments(extra UNIX_COMMAND "${SVT_CXX_FLAGS}")
+  file(MAKE_DIRECTORY ${build})
+  run(${SVT_C_COMPILER} ${extra} -std=c99 -Wall -Werror
+      ${SVT_SOURCE_DIR}/examples/c-host/main.c ${flags} -o ${build}/svt-c-host)
+  check_host(${build}/svt-c-host)
 elseif(MODE STREQUAL "subdirectory")
   # test/Host/subdirectory/ adds examples/host/ and a statistics probe.
   set(configure ${CMAKE_COMMAND} -G ${SVT_GENERATOR}
