@@ -35,6 +35,7 @@
 #include "mlir/IR/BuiltinOps.h"
 #include "mlir/IR/IRMapping.h"
 #include "llvm/ADT/DenseMap.h"
+#include "llvm/ADT/SetVector.h"
 #include "llvm/ADT/SmallPtrSet.h"
 #include "llvm/ADT/TypeSwitch.h"
 #include "llvm/Support/MathExtras.h"
@@ -96,7 +97,11 @@ private:
 
   bool processUsers(Value array, uint64_t numElements,
                     ElementBuilder buildElements, bool buildAll = false);
+  /// Replaces the constant-index read `read` by its element of `elements`,
+  /// or by an unknown value past their end.
   void forwardElementRead(Operation *read, ArrayRef<Value> elements);
+  /// Replaces `read` by `replacement`, or by an unknown value when null.
+  void forwardElementRead(Operation *read, Value replacement);
   Value getIndexConstant(OpBuilder &builder, Location loc, unsigned width,
                          uint64_t value);
   template <typename OpTy>
@@ -359,16 +364,56 @@ bool HWLegalizeModulesPass::processUsers(Value array, uint64_t numElements,
   if (buildAll || !array.use_empty())
     elements.resize(numElements);
   buildElements(indices, elements);
+
+  // An element may be another read of this array (`a[0]` built from
+  // `a[1]`); such a read is replaced by what that read resolves to, never by
+  // a read that goes away. Reads that only lead back to themselves select
+  // nothing but each other: a net driven by nothing but itself, which is
+  // reported and left as it is.
+  DenseMap<Operation *, Value> resolved;
+  for (Operation *user : array.getUsers()) {
+    llvm::SmallSetVector<Operation *, 4> chain;
+    Value value;
+    Operation *read = user;
+    while (true) {
+      if (auto it = resolved.find(read); it != resolved.end()) {
+        value = it->second;
+        break;
+      }
+      if (!chain.insert(read)) {
+        reportProblem(read, kCannotLower +
+                                "a combinational cycle through the elements "
+                                "of a packed array; drive one of them from "
+                                "outside the array");
+        return false;
+      }
+      APInt index = getConstantIndex(read);
+      value =
+          index.ult(elements.size()) ? elements[index.getZExtValue()] : Value();
+      Operation *def = value ? value.getDefiningOp() : nullptr;
+      if (!def || def->getNumOperands() < 1 || def->getOperand(0) != array)
+        break;
+      read = def;
+    }
+    for (Operation *link : chain)
+      resolved[link] = value;
+  }
   for (Operation *user : llvm::make_early_inc_range(array.getUsers()))
-    forwardElementRead(user, elements);
+    forwardElementRead(user, resolved.lookup(user));
   return true;
 }
 
 void HWLegalizeModulesPass::forwardElementRead(Operation *read,
                                                ArrayRef<Value> elements) {
   APInt index = getConstantIndex(read);
-  Value replacement;
-  if (index.uge(elements.size())) {
+  forwardElementRead(read, index.ult(elements.size())
+                               ? elements[index.getZExtValue()]
+                               : Value());
+}
+
+void HWLegalizeModulesPass::forwardElementRead(Operation *read,
+                                               Value replacement) {
+  if (!replacement) {
     // The index names no element; the array yields an unknown value there,
     // as the casez lowering does for an index beyond the array. Storage
     // that does not exist becomes a register nothing else drives.
@@ -380,8 +425,6 @@ void HWLegalizeModulesPass::forwardElementRead(Operation *read,
     else
       replacement =
           sv::ConstantXOp::create(builder, read->getLoc(), resultType);
-  } else {
-    replacement = elements[index.getZExtValue()];
   }
 
   read->getResult(0).replaceAllUsesWith(replacement);
