@@ -1038,6 +1038,7 @@ void Printer::printStructInject(hw::StructInjectOp op) {
   auto structType = hw::type_cast<hw::StructType>(op.getType());
   os << (isPackedType(structType) ? "{" : "'{");
   bool first = true;
+  SmallVector<std::string> fieldNames = getFieldNames(structType);
   for (auto [i, field] : llvm::enumerate(structType.getElements())) {
     if (isZeroWidth(field.type))
       continue;
@@ -1049,7 +1050,7 @@ void Printer::printStructInject(hw::StructInjectOp op) {
       continue;
     }
     printExpr(op.getInput(), Prec::Primary);
-    os << "." << getFieldName(field.name);
+    os << "." << fieldNames[i];
   }
   os << "}";
 }
@@ -1181,7 +1182,8 @@ void Printer::printInline(Operation *op, Prec context) {
       })
       .Case<hw::StructExtractOp>([&](auto op) {
         printExpr(op.getInput(), Prec::Primary);
-        os << "." << getFieldName(op.getFieldNameAttr());
+        os << "."
+           << getFieldName(op.getInput().getType(), op.getFieldNameAttr());
       })
       .Case<hw::StructInjectOp>([&](auto op) { printStructInject(op); })
       .Default([&](Operation *op) { os << "/* " << op->getName() << " */"; });
@@ -1205,7 +1207,9 @@ void Printer::printLValue(Value value) {
       })
       .Case<sv::StructFieldInOutOp>([&](auto op) {
         printLValue(op.getInput());
-        os << "." << getFieldName(op.getFieldAttr());
+        os << "."
+           << getFieldName(op.getInput().getType().getElementType(),
+                           op.getFieldAttr());
       })
       .Case<sv::IndexedPartSelectInOutOp>([&](auto op) {
         printLValue(op.getInput());

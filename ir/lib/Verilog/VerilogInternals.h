@@ -61,8 +61,13 @@ bool isValueType(mlir::Type type);
 /// structs of packed types.
 bool isPackedType(mlir::Type type);
 
-/// The identifier a struct field is printed under.
-std::string getFieldName(StringAttr name);
+/// The identifiers the fields of `structType` are printed under, in field
+/// order, unique within the struct.
+llvm::SmallVector<std::string> getFieldNames(hw::StructType structType);
+
+/// The identifier the field `name` of `structType` (a struct type or an
+/// alias of one) is printed under.
+std::string getFieldName(mlir::Type structType, StringAttr name);
 
 /// The spelling of a type, in the three parts a declaration puts around the
 /// declared name: `<base> <dims> name<unpacked>`.

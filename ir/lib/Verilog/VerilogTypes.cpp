@@ -62,13 +62,44 @@ bool verilog::detail::isValueType(Type type) {
   return isPackedType(type);
 }
 
-std::string verilog::detail::getFieldName(StringAttr name) {
-  if (isLegalName(name.getValue()))
-    return name.getValue().str();
-  std::string legal = sanitizeName(name.getValue());
+/// The identifier a field called `name` is printed under before it is made
+/// unique among its struct's fields.
+static std::string getLegalFieldName(StringRef name) {
+  if (isLegalName(name))
+    return name.str();
+  std::string legal = sanitizeName(name);
   if (isReservedWord(legal))
     legal += '_';
   return legal;
+}
+
+SmallVector<std::string>
+verilog::detail::getFieldNames(hw::StructType structType) {
+  // Fields whose names are identifiers keep them; the others get their
+  // legalized form, renamed where it meets a name already taken, so that
+  // `a b` and `a_b` stay two fields. Fields without bits are never printed
+  // and take no name from the others.
+  ArrayRef<hw::StructType::FieldInfo> fields = structType.getElements();
+  SmallVector<std::string> names(fields.size());
+  Namespace taken;
+  for (auto [name, field] : llvm::zip_equal(names, fields))
+    if (!isZeroWidth(field.type) && isLegalName(field.name.getValue()))
+      name = taken.newName(field.name.getValue()).str();
+  for (auto [name, field] : llvm::zip_equal(names, fields)) {
+    if (!name.empty())
+      continue;
+    std::string legal = getLegalFieldName(field.name.getValue());
+    name = isZeroWidth(field.type) ? legal : taken.newName(legal).str();
+  }
+  return names;
+}
+
+std::string verilog::detail::getFieldName(Type structType, StringAttr name) {
+  auto type = hw::type_cast<hw::StructType>(structType);
+  std::optional<unsigned> index = type.getFieldIndex(name);
+  if (!index)
+    return getLegalFieldName(name.getValue());
+  return std::move(getFieldNames(type)[*index]);
 }
 
 /// Appends the packed spelling of `type` to `base` (a struct, or nothing for
@@ -87,10 +118,11 @@ static void appendPacked(Type type, std::string &base, std::string &dims) {
   }
   auto structType = cast<hw::StructType>(type);
   base = isPackedType(structType) ? "struct packed {" : "struct {";
-  for (const auto &field : structType.getElements()) {
+  for (auto [field, name] :
+       llvm::zip_equal(structType.getElements(), getFieldNames(structType))) {
     if (isZeroWidth(field.type))
       continue;
-    base += getTypeText(field.type).withName(getFieldName(field.name)) + "; ";
+    base += getTypeText(field.type).withName(name) + "; ";
   }
   base.back() = '}';
 }
