@@ -138,16 +138,20 @@ void SVMaskNonSynthesizablePass::runOnOperation() {
   StringAttr macroSymbol;
   bool declarationNeeded = false;
   if (ifdefMode) {
-    // No macro declaration can carry an empty name, so conditional blocks on
-    // an empty macro would refer to a macro that cannot be declared. That
-    // matters only when there is something to mask.
-    if (macro.empty()) {
+    // No macro declaration can carry an empty name, or one that a directive
+    // cannot write, so conditional blocks on such a macro would refer to a
+    // macro that cannot be declared. That matters only when there is
+    // something to mask.
+    if (!sv::isSimpleIdentifier(macro)) {
       Operation *first = findNonSynthesizable(modules);
       if (!first)
         return;
-      InFlightDiagnostic diag =
-          design.emitError() << "pass '" << getArgument()
-                             << "' needs a non-empty 'macro' in 'ifdef' mode";
+      InFlightDiagnostic diag = design.emitError() << "pass '" << getArgument();
+      if (macro.empty())
+        diag << "' needs a non-empty 'macro' in 'ifdef' mode";
+      else
+        diag << "' has the macro '" << macro
+             << "', which cannot be written as a Verilog identifier";
       diag.attachNote(first->getLoc()) << "this statement would be masked";
       return signalPassFailure();
     }

@@ -28,6 +28,8 @@
 // Option values that parse but cannot work are reported by the pass.
 // RUN: not svt-opt %s --pass-pipeline='builtin.module(sv-mask-non-synthesizable{macro=""})' 2>&1 | FileCheck %s --check-prefix=EMPTYMACRO
 // EMPTYMACRO: error: pass 'sv-mask-non-synthesizable' needs a non-empty 'macro' in 'ifdef' mode
+// RUN: not svt-opt %s --pass-pipeline='builtin.module(sv-mask-non-synthesizable{macro="A B"})' 2>&1 | FileCheck %s --check-prefix=SPACEMACRO
+// SPACEMACRO: error: pass 'sv-mask-non-synthesizable' has the macro 'A B', which cannot be written as a Verilog identifier
 // RUN: not svt-opt %s --pass-pipeline='builtin.module(hw-eliminate-inout-ports{read-suffix="" write-suffix=""})' 2>&1 | FileCheck %s --check-prefix=SUFFIX
 // SUFFIX: error: 'hw.module' op cannot replace inout port io: its new input and output would both be named io
 

@@ -18,6 +18,7 @@
 #include "llvm/ADT/STLExtras.h"
 #include "llvm/ADT/ScopeExit.h"
 #include "llvm/ADT/SmallString.h"
+#include "llvm/ADT/StringExtras.h"
 #include "llvm/ADT/StringSet.h"
 #include "llvm/Support/MathExtras.h"
 
@@ -333,11 +334,27 @@ LogicalResult IndexedPartSelectInOutOp::verify() {
 // MacroDeclOp
 //===----------------------------------------------------------------------===//
 
+bool trelvo::sv::isSimpleIdentifier(StringRef name) {
+  if (name.empty() || !(llvm::isAlpha(name.front()) || name.front() == '_'))
+    return false;
+  return llvm::all_of(
+      name, [](char c) { return llvm::isAlnum(c) || c == '_' || c == '$'; });
+}
+
 LogicalResult MacroDeclOp::verify() {
   if (getSymName().empty())
     return emitOpError("needs a non-empty symbol name");
   if (auto name = getVerilogNameAttr(); name && name.getValue().empty())
     return emitOpError("has an empty Verilog name");
+  // Directives name a macro by a simple identifier; an escaped one would
+  // end at the first white space and is not read after a backtick.
+  if (!isSimpleIdentifier(getMacroIdentifier())) {
+    std::string name;
+    llvm::raw_string_ostream os(name);
+    llvm::printEscapedString(getMacroIdentifier(), os);
+    return emitOpError("has the Verilog name '")
+           << name << "', which cannot be written as a Verilog identifier";
+  }
   if (auto args = getArgsAttr()) {
     llvm::StringSet<> seen;
     for (auto arg : args.getAsRange<StringAttr>())

@@ -69,7 +69,7 @@ public:
 private:
   LogicalResult collectTopLevel();
   void nameModules();
-  void addExternalModule(hw::HWModuleExternOp module);
+  LogicalResult addExternalModule(hw::HWModuleExternOp module);
 
   DesignContext context;
   ModuleNamespace moduleNames;
@@ -90,24 +90,43 @@ static StringRef getIdentifier(ModuleState &state, StringRef name) {
   return state.escapedNames.emplace_back(("\\" + name + " ").str());
 }
 
-void DesignEmitter::addExternalModule(hw::HWModuleExternOp module) {
+LogicalResult DesignEmitter::addExternalModule(hw::HWModuleExternOp module) {
   // The names of an external module are given: those that are no legal
-  // identifiers are escaped rather than renamed.
+  // identifiers are escaped rather than renamed. White space and control
+  // characters cannot stand in an escaped identifier, so such a name cannot
+  // be written at all.
+  bool failed = false;
+  auto check = [&](StringRef what, StringRef name) {
+    if (isEscapableName(name))
+      return;
+    module.emitOpError("has ")
+        << what << getQuotedName(name)
+        << ", which cannot be written as a Verilog identifier";
+    failed = true;
+  };
   auto state = std::make_unique<ModuleState>();
   ModuleNames &names = state->public_;
   StringAttr verilogName = module.getVerilogNameAttr();
-  names.verilogName = getIdentifier(*state, verilogName ? verilogName.getValue()
-                                                        : module.getSymName());
+  StringRef moduleName =
+      verilogName ? verilogName.getValue() : module.getSymName();
+  check("the Verilog name ", moduleName);
+  names.verilogName = getIdentifier(*state, moduleName);
   moduleNames.reserve(names.verilogName);
-  for (const hw::PortInfo &port : module.getPortList())
-    names.portNames.push_back(isZeroWidth(port.type)
-                                  ? StringRef()
-                                  : getIdentifier(*state, port.getName()));
+  for (const hw::PortInfo &port : module.getPortList()) {
+    if (isZeroWidth(port.type)) {
+      names.portNames.push_back({});
+      continue;
+    }
+    check("port ", port.getName());
+    names.portNames.push_back(getIdentifier(*state, port.getName()));
+  }
   for (Attribute attr : module.getParameters()) {
     StringAttr name = cast<hw::ParamDeclAttr>(attr).getName();
+    check("parameter ", name.getValue());
     names.parameterNames[name] = getIdentifier(*state, name.getValue());
   }
   context.moduleStates[module] = std::move(state);
+  return failure(failed);
 }
 
 LogicalResult DesignEmitter::collectTopLevel() {
@@ -118,7 +137,8 @@ LogicalResult DesignEmitter::collectTopLevel() {
       modules.push_back(module);
     } else if (auto module = dyn_cast<hw::HWModuleExternOp>(op)) {
       context.modules[module.getSymNameAttr()] = module;
-      addExternalModule(module);
+      if (mlir::failed(addExternalModule(module)))
+        failed = true;
     } else if (auto module = dyn_cast<hw::HWModuleGeneratedOp>(op)) {
       context.modules[module.getSymNameAttr()] = module;
       module.emitOpError("is a generated module, which must be replaced "

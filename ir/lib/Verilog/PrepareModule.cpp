@@ -228,9 +228,28 @@ static LogicalResult checkProceduralAssign(Operation *op) {
          << " in procedural code, where only registers may be assigned";
 }
 
+LogicalResult verilog::detail::checkWrittenNames(Operation *op) {
+  bool failed = false;
+  // Conditional compilation and verbatim text print no attributes.
+  auto attrs = op->getAttrOfType<ArrayAttr>(sv::getSVAttributesAttrName());
+  if (attrs && !isa<sv::IfDefOp, sv::IfDefProceduralOp, sv::VerbatimOp>(op)) {
+    for (auto attr : attrs.getAsRange<sv::SVAttributeAttr>()) {
+      if (isLegalName(attr.getName().getValue()))
+        continue;
+      op->emitOpError("has the Verilog attribute name ")
+          << getQuotedName(attr.getName().getValue())
+          << ", which cannot be written as a Verilog identifier";
+      failed = true;
+    }
+  }
+  return failure(failed);
+}
+
 LogicalResult ModulePreparer::checkOperation(Operation *op) {
   if (!isPrintableInModule(op))
     return op->emitOpError("cannot be emitted as Verilog");
+  if (mlir::failed(checkWrittenNames(op)))
+    return failure();
   if (isa<hw::InstanceOp>(op) && sv::isInProceduralRegion(op))
     return op->emitOpError("cannot be emitted inside procedural code");
   if (mlir::failed(checkProceduralAssign(op)))

@@ -46,6 +46,17 @@ std::string sanitizeName(llvm::StringRef name);
 /// True when `name` is a simple identifier and no reserved word.
 bool isLegalName(llvm::StringRef name);
 
+/// True when `name` can be written as an escaped identifier (`\name `).
+bool isEscapableName(llvm::StringRef name);
+
+/// `name` in quotes for a diagnostic, its control characters escaped.
+std::string getQuotedName(llvm::StringRef name);
+
+/// Reports the names of Verilog attributes on `op` that are printed as they
+/// are and are no legal identifiers. Macro names are checked by their
+/// declarations' verifier.
+LogicalResult checkWrittenNames(Operation *op);
+
 /// True for types without bits; values of them are left out of the output.
 bool isZeroWidth(mlir::Type type);
 

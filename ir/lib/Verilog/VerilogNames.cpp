@@ -303,3 +303,18 @@ bool verilog::detail::isLegalName(StringRef name) {
     return false;
   return llvm::all_of(name, isIdentifierChar) && !isReservedWord(name);
 }
+
+bool verilog::detail::isEscapableName(StringRef name) {
+  // An escaped identifier ends at the first white space, and holds only
+  // printable ASCII characters up to there.
+  return !name.empty() &&
+         llvm::all_of(name, [](char c) { return c > ' ' && c < 127; });
+}
+
+std::string verilog::detail::getQuotedName(StringRef name) {
+  std::string text = "'";
+  llvm::raw_string_ostream os(text);
+  llvm::printEscapedString(name, os);
+  os << "'";
+  return text;
+}

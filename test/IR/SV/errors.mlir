@@ -315,6 +315,23 @@ sv.macro.decl @TWICE["a", "a"]
 
 // -----
 
+// The name a directive writes must be a simple identifier, whether it is the
+// Verilog name or the symbol.
+// expected-error @below {{'sv.macro.decl' op has the Verilog name 'a b', which cannot be written as a Verilog identifier}}
+sv.macro.decl @M ("a b")
+
+// -----
+
+// expected-error @below {{'sv.macro.decl' op has the Verilog name 'a\0Ab', which cannot be written as a Verilog identifier}}
+sv.macro.decl @"a\0Ab"
+
+// -----
+
+// expected-error @below {{'sv.macro.decl' op has the Verilog name '1X', which cannot be written as a Verilog identifier}}
+sv.macro.decl @M ("1X")
+
+// -----
+
 hw.module @ClockWithoutEvent() {
   %c = sv.constantX : i1
   // expected-error @below {{'sv.assert_property' op has a clock but no clock event}}

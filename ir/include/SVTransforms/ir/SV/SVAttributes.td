@@ -101,7 +101,8 @@ def SVAttributeAttr : SVAttr<"SVAttribute", "attribute"> {
   let description = [{
     A SystemVerilog attribute, `(* name *)` or `(* name = expression *)`, with
     which the emitter annotates an operation; operations carry a list of them
-    in "sv.attributes". The name is not empty.
+    in "sv.attributes". The name is not empty; the emitter prints it as it
+    is and refuses a name that is no simple identifier or is a reserved word.
 
     ```mlir
     sv.initial attributes {sv.attributes = [#sv.attribute<"keep">,

@@ -86,6 +86,10 @@ private:
   mlir::MLIRContext *context;
 };
 
+/// True when `name` is a simple SystemVerilog identifier: a letter or '_'
+/// followed by letters, digits, '_' and '$'.
+bool isSimpleIdentifier(llvm::StringRef name);
+
 } // namespace trelvo::sv
 
 #define GET_OP_CLASSES

@@ -130,7 +130,9 @@ def MacroDeclOp : SVOp<"macro.decl", [Symbol]> {
     Declares a macro that `sv.ifdef` and `sv.ifdef.procedural` name by its
     symbol. Optional argument names follow in brackets (each at most once),
     and an optional Verilog name, the macro's name in the output when it
-    differs from the symbol, in parentheses.
+    differs from the symbol, in parentheses. The name in the output (the
+    Verilog name, else the symbol) must be a simple identifier: a letter or
+    `_` followed by letters, digits, `_` and `$`.
 
     ```mlir
     sv.macro.decl @SYNTHESIS
