@@ -1,9 +1,11 @@
-// SystemVerilog has no zero-width values: i0 ports, connections, operands
-// and assignments are left out, comparisons of i0 values are constants, an
-// index of no bits is 0.
+// SystemVerilog has no zero-width values: i0 ports, parameters,
+// connections, parameter values, operands and assignments are left out,
+// comparisons of i0 values are constants, an index of no bits is 0.
 // RUN: svt-translate --export-verilog %s | FileCheck %s
 
-// CHECK: module Leaf(
+// CHECK: module Leaf #(
+// CHECK-NEXT:   parameter [3:0] V = 4'd3
+// CHECK-NEXT: )(
 // CHECK-NEXT:   input  logic [7:0] a,
 // CHECK-NEXT:   output logic [7:0] y
 // CHECK-NEXT: );
@@ -25,7 +27,9 @@
 // CHECK-NEXT:   wire [0:0][7:0] _GEN;
 // CHECK-NEXT:   wire struct packed {logic [7:0] v;} _GEN_0;
 // CHECK-EMPTY:
-// CHECK-NEXT:   Leaf leaf (
+// CHECK-NEXT:   Leaf #(
+// CHECK-NEXT:     .V(4'd2)
+// CHECK-NEXT:   ) leaf (
 // CHECK-NEXT:     .a (a),
 // CHECK-NEXT:     .y (leaf_y)
 // CHECK-NEXT:   );
@@ -37,13 +41,24 @@
 // CHECK-NEXT:   assign g = _GEN[0];
 // CHECK-NEXT:   assign f = _GEN_0.v;
 // CHECK-NEXT: endmodule
+// CHECK-EMPTY:
+// CHECK-NEXT: module Unset(
+// CHECK-NEXT:   input  logic [7:0] a
+// CHECK-NEXT: );
+// CHECK-EMPTY:
+// CHECK-NEXT:   Leaf leaf (
+// CHECK-NEXT:     .a (a),
+// CHECK-NEXT:     .y ()
+// CHECK-NEXT:   );
+// CHECK-NEXT: endmodule
 
 module {
-  hw.module @Leaf(in %a : i8, in %z : i0, out y : i8, out e : i0) {
-    hw.output %a, %z : i8, i0
+  hw.module @Leaf<Z: i0 = 0, V: i4 = 3>(in %a : i8, in %z : i0, out y : i8, out e : i0) {
+    %p = hw.param.value "Z" : i0
+    hw.output %a, %p : i8, i0
   }
   hw.module @Zero(in %a : i8, in %z : i0, in %sel : i1, out y : i8, out e : i0, out c : i16, out eq : i1, out g : i8, out f : i8) {
-    %y, %e = hw.instance "leaf" @Leaf(a: %a : i8, z: %z : i0) -> (y: i8, e: i0)
+    %y, %e = hw.instance "leaf" @Leaf<Z: i0 = 0, V: i4 = 2>(a: %a : i8, z: %z : i0) -> (y: i8, e: i0)
     %c0 = hw.constant 0 : i0
     %cat = comb.concat %z, %a, %c0, %y : i0, i8, i0, i8
     %eq = comb.icmp eq %z, %c0 : i0
@@ -55,5 +70,9 @@ module {
     sv.assign %r, %z : i0
     %x = sv.constantX : i0
     hw.output %y, %x, %cat, %eq, %g, %f : i8, i0, i16, i1, i8, i8
+  }
+  // Only a zero-width parameter is set: no parameter list at all.
+  hw.module @Unset(in %a : i8, in %z : i0) {
+    %y, %e = hw.instance "leaf" @Leaf<Z: i0 = 0>(a: %a : i8, z: %z : i0) -> (y: i8, e: i0)
   }
 }

@@ -149,6 +149,17 @@ static void addModuleAttrs(Builder &builder, OperationState &state,
   props.parameters = parameters ? parameters : builder.getArrayAttr({});
 }
 
+/// Parameter values are integers or strings, the values a Verilog parameter
+/// can be given here; anything else has no text to print.
+static LogicalResult verifyParameterValue(Operation *op, ParamDeclAttr param) {
+  Attribute value = param.getValue();
+  if (!value || isa<IntegerAttr, StringAttr>(value))
+    return success();
+  return op->emitOpError("has parameter '")
+         << param.getName().getValue() << "' with the value " << value
+         << ", which is neither an integer nor a string";
+}
+
 /// Replaces the port attributes of `op` by a description of `ports`.
 template <typename OpTy>
 static void setPortAttrs(OpTy op, ArrayRef<PortInfo> ports) {
@@ -198,6 +209,8 @@ template <typename OpTy> static LogicalResult verifyPortAttrs(OpTy op) {
     if (!paramNames.insert(param.getName().getValue()).second)
       return op.emitOpError("has two parameters named '")
              << param.getName().getValue() << "'";
+    if (failed(verifyParameterValue(op, param)))
+      return failure();
   }
   return success();
 }
@@ -804,6 +817,8 @@ LogicalResult InstanceOp::verify() {
     if (!paramNames.insert(param.getName().getValue()).second)
       return emitOpError("sets parameter '")
              << param.getName().getValue() << "' twice";
+    if (failed(verifyParameterValue(*this, param)))
+      return failure();
   }
   return success();
 }

@@ -195,7 +195,12 @@ static std::string getParameterValueText(Attribute value) {
   std::string text;
   llvm::raw_string_ostream stream(text);
   if (auto integer = dyn_cast<IntegerAttr>(value)) {
+    // A sized literal needs a size above zero; a value without bits is 0.
     APInt bits = integer.getValue();
+    if (bits.getBitWidth() == 0) {
+      stream << "0";
+      return text;
+    }
     stream << bits.getBitWidth() << "'d";
     bits.print(stream, /*isSigned=*/false);
   } else if (auto string = dyn_cast<StringAttr>(value)) {
@@ -206,18 +211,28 @@ static std::string getParameterValueText(Attribute value) {
   return text;
 }
 
+/// The parameters of `params` that are printed: like ports, those of a type
+/// without bits are left out, and so are their values on instances.
+static SmallVector<hw::ParamDeclAttr> getPrintedParameters(ArrayAttr params) {
+  SmallVector<hw::ParamDeclAttr> printed;
+  for (auto param : params.getAsRange<hw::ParamDeclAttr>())
+    if (!isZeroWidth(param.getType()))
+      printed.push_back(param);
+  return printed;
+}
+
 void Printer::printParameters(hw::HWModuleOp module) {
-  ArrayAttr params = module.getParameters();
+  SmallVector<hw::ParamDeclAttr> params =
+      getPrintedParameters(module.getParameters());
   if (params.empty())
     return;
   os << " #(\n";
   llvm::interleave(
       params, os,
-      [&](Attribute attr) {
-        auto param = cast<hw::ParamDeclAttr>(attr);
+      [&](hw::ParamDeclAttr param) {
         StringRef name = state->public_.parameterNames.lookup(param.getName());
         os << "  parameter ";
-        if (isValueType(param.getType()) && !isZeroWidth(param.getType()))
+        if (isValueType(param.getType()))
           os << getTypeText(param.getType()).withName(name, "");
         else
           os << name;
@@ -668,14 +683,14 @@ void Printer::printPropertyAssertion(Operation *op, StringRef keyword,
 
 void Printer::printInstanceParameters(hw::InstanceOp op,
                                       const ModuleNames &target) {
-  ArrayAttr params = op.getParameters();
+  SmallVector<hw::ParamDeclAttr> params =
+      getPrintedParameters(op.getParameters());
   if (params.empty())
     return;
   os << " #(\n";
   llvm::interleave(
       params, os,
-      [&](Attribute attr) {
-        auto param = cast<hw::ParamDeclAttr>(attr);
+      [&](hw::ParamDeclAttr param) {
         StringRef name = target.parameterNames.lookup(param.getName());
         indent() << "  ." << (name.empty() ? param.getName().getValue() : name)
                  << "(" << getParameterValueText(param.getValue()) << ")";

@@ -159,6 +159,26 @@ hw.module.extern @Ext<W: i32, W: i8>()
 
 // -----
 
+// A parameter value is an integer or a string, on a declaration and on an
+// instance; a list, a symbol or a unit has no Verilog text.
+// expected-error @+1 {{'hw.module.extern' op has parameter 'V' with the value [1, 2], which is neither an integer nor a string}}
+hw.module.extern @Ext<V: i32 = [1, 2]>()
+
+// -----
+
+// expected-error @+1 {{'hw.module' op has parameter 'V' with the value @S, which is neither an integer nor a string}}
+hw.module @Mod<V: i32 = @S>() {}
+
+// -----
+
+hw.module.extern @Sub<V: i32>()
+hw.module @Top() {
+  // expected-error @+1 {{'hw.instance' op has parameter 'V' with the value unit, which is neither an integer nor a string}}
+  hw.instance "u" @Sub<V: i32 = unit>() -> ()
+}
+
+// -----
+
 // expected-error @+1 {{'hw.module.generated' op parameters must be #hw.param.decl attributes}}
 "hw.module.generated"() <{sym_name = "Gen", generatorKind = @S, port_names = [], port_types = [], port_dirs = array<i32>, port_locs = [], parameters = [1 : i32]}> : () -> ()
 

@@ -83,7 +83,8 @@ def ParamDeclAttr : HWAttr<"ParamDecl", "param.decl"> {
   let summary = "a module parameter: #hw.param.decl<\"W\": i32 = 8>";
   let description = [{
     A parameter's name, its type and, optionally, its value (a default on a
-    module, the value given on an instance). An integer value is written
+    module, the value given on an instance): an integer or a string, which
+    the verifiers of modules and instances hold to. An integer value is written
     without its type, which is the parameter's; a name that is an identifier
     is written without quotes. Module and instance parameter lists hold these
     without the `#hw.param.decl` wrapper.
