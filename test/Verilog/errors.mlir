@@ -70,3 +70,13 @@ module {
   sv.verbatim "// text"
   sv.macro.decl @X
 }
+
+// -----
+
+// A line break in a path would split the marker line in two.
+module {
+  // expected-error @+1 {{'emit.file' op has the path 'a.sv\0Ab.sv', which holds a control character}}
+  emit.file "a.sv\0Ab.sv" {
+    sv.verbatim "// text"
+  }
+}

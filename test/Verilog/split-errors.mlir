@@ -50,3 +50,30 @@ module {
     "test.op"(%a) : (i8) -> ()
   }
 }
+
+// -----
+
+// A control character in a path: a NUL would end the path early (the file
+// list would name another file, `..\0/x.sv` the output directory's parent),
+// a line break would split the file list and the marker line of a single
+// output.
+module {
+  hw.module @Fine() {
+  }
+  // CHECK: error: 'emit.file' op has the path 'ok.sv\00', which holds a control character
+  // expected-error @+1 {{'emit.file' op has the path 'ok.sv\00', which holds a control character}}
+  emit.file "ok.sv\00" {
+  }
+  // expected-error @+1 {{'emit.file' op has the path '..\00/x.sv', which holds a control character}}
+  emit.file "..\00/x.sv" {
+  }
+  // expected-error @+1 {{'emit.file' op has the path 'a\0Ab.sv', which holds a control character}}
+  emit.file "a\0Ab.sv" {
+  }
+  // expected-error @+1 {{'emit.file' op has the path 'tab\09.sv', which holds a control character}}
+  emit.file "tab\09.sv" {
+  }
+  // expected-error @+1 {{'emit.file' op has the path 'del\7F.sv', which holds a control character}}
+  emit.file "del\7F.sv" {
+  }
+}

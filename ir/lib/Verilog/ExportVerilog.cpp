@@ -18,6 +18,7 @@
 
 #include "mlir/IR/Threading.h"
 #include "llvm/ADT/DenseSet.h"
+#include "llvm/ADT/StringExtras.h"
 #include "llvm/ADT/StringSet.h"
 #include "llvm/Support/FileSystem.h"
 #include "llvm/Support/Path.h"
@@ -256,6 +257,13 @@ LogicalResult DesignEmitter::printModules(SmallVectorImpl<OutputFile> &files) {
 /// Checks that the path of `file` lies below the output directory.
 static LogicalResult checkOutputPath(emit::FileOp file) {
   StringRef name = file.getFileName();
+  // The file system ends a path at a NUL, and a line break would split the
+  // file list and the marker line; no control character is a sound name.
+  if (llvm::any_of(name, [](char c) {
+        return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
+      }))
+    return file.emitOpError("has the path ")
+           << getQuotedName(name) << ", which holds a control character";
   if (llvm::sys::path::is_absolute(name) ||
       llvm::sys::path::has_root_name(name))
     return file.emitOpError("has the absolute path '")
