@@ -7,7 +7,9 @@
 // the symbol list of the verbatim operation holding the text, so that the
 // Verilog emitter later prints the names it actually emits. Listed instances
 // that lack an inner symbol get a fresh one, unique in their module, so that
-// the symbol list can refer to them.
+// the symbol list can refer to them. Every listed path gets one output file,
+// as the emitter writes only one per path: a path listed again is warned about
+// and skipped.
 //
 // A module reached on many paths appears once per path, so the text can be
 // far larger than the design. Each document is therefore walked twice: once
@@ -27,7 +29,10 @@
 #include "mlir/IR/Builders.h"
 #include "mlir/IR/BuiltinAttributes.h"
 #include "mlir/IR/ImplicitLocOpBuilder.h"
+#include "llvm/ADT/SmallString.h"
+#include "llvm/ADT/StringSet.h"
 #include "llvm/ADT/Twine.h"
+#include "llvm/Support/Path.h"
 
 #include <limits>
 #include <string>
@@ -218,6 +223,10 @@ void HWExportModuleHierarchyPass::runOnOperation() {
   constexpr StringLiteral hierarchyAttr = "firrtl.moduleHierarchyFile";
   SymbolTable *symbolTable = nullptr;
 
+  // One output file per path, compared as the emitter compares them: each
+  // listed file is written at its first listing.
+  llvm::StringSet<> hierarchyFiles;
+
   for (auto module : design.getBody()->getOps<hw::HWModuleOp>()) {
     Attribute attr;
     if (std::optional<Attribute> inherent =
@@ -234,6 +243,16 @@ void HWExportModuleHierarchyPass::runOnOperation() {
       if (!file) {
         module.emitError() << "element " << element << " of \"" << hierarchyAttr
                            << "\" is not an output file; it is skipped";
+        continue;
+      }
+
+      SmallString<128> path(file.getFilename().getValue());
+      llvm::sys::path::remove_dots(path, /*remove_dot_dot=*/true);
+      if (!hierarchyFiles.insert(path).second) {
+        module.emitWarning()
+            << "output file " << file.getFilename()
+            << " is listed again; the hierarchy goes into its first listing "
+               "only";
         continue;
       }
 

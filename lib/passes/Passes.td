@@ -117,6 +117,8 @@ def HWExportModuleHierarchy
   let description = [{
     For every module carrying "firrtl.moduleHierarchyFile", writes the
     instance hierarchy below it as JSON into an `emit.file` per listed file.
+    Each path gets one file: a path listed again is warned about and
+    skipped.
   }];
   let dependentDialects = ["trelvo::emit::EmitDialect",
                            "trelvo::sv::SVDialect"];

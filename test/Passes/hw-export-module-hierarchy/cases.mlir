@@ -1,5 +1,14 @@
 // RUN: svt-opt %s -split-input-file --pass-pipeline='builtin.module(hw-export-module-hierarchy)' | FileCheck %s -DL='{{' -DR='}}'
 // RUN: svt-opt %s -split-input-file --pass-pipeline='builtin.module(hw-export-module-hierarchy)' | %python %S/Inputs/check_json.py | FileCheck %s --check-prefix=TREE --match-full-lines --strict-whitespace
+// RUN: svt-opt %s -split-input-file --pass-pipeline='builtin.module(hw-export-module-hierarchy)' 2>&1 >/dev/null | FileCheck %s --check-prefix=WARN --implicit-check-not=warning:
+// The last case, with its files listed twice, exports after the recommended
+// pipeline.
+// RUN: %python -c "import sys; print(open(sys.argv[1]).read().split(chr(10) + '// ' + '-' * 5 + chr(10))[-1])" %s > %t.last.mlir
+// RUN: rm -rf %t && svt-opt %t.last.mlir --pass-pipeline='builtin.module(hw-stub-external-modules,hw.module(hw-legalize-modules,hw-cleanup,prettify-verilog),sv-mask-non-synthesizable,hw-export-module-hierarchy)' -o %t.mlir
+// RUN: svt-translate --export-split-verilog --output-dir=%t %t.mlir
+// RUN: ls %t | FileCheck %s --check-prefix=FILES
+// FILES: other.json
+// FILES: paths.json
 
 // A top without instances: both root names are entry 0 and "instances" is
 // empty; the symbol list holds only the top.
@@ -155,31 +164,28 @@ hw.module @Cond() attributes {firrtl.moduleHierarchyFile = [#hw.output_file<"con
 
 // A module reached on two paths is listed on each with fresh placeholders,
 // its instance keeping the one inner symbol it received first. A file listed
-// twice gets two file operations with the same text.
+// twice, also by another module and under another spelling of its path, gets
+// one file operation, for its first listing; each repeat is warned about.
+// WARN: cases.mlir:[[# @LINE + 28]]:1: warning: output file "paths.json" is listed again; the hierarchy goes into its first listing only
+// WARN: cases.mlir:[[# @LINE + 32]]:1: warning: output file "./paths.json" is listed again; the hierarchy goes into its first listing only
 // CHECK-LABEL: hw.module @Shared()
 //  CHECK-NEXT:   hw.instance "leaf" sym @leaf @Leaf() -> ()
 // CHECK-LABEL: hw.module @Paths()
 //  CHECK-NEXT:   hw.instance "p" sym @p @Shared() -> ()
 //  CHECK-NEXT:   hw.instance "q" sym @q @Shared() -> ()
 //       CHECK: emit.file "paths.json" {
-//  CHECK-NEXT:   sv.verbatim "[[TEXT:.*]]" {symbols = [@Paths, #hw.innerNameRef<@Paths::@p>, @Shared, #hw.innerNameRef<@Shared::@leaf>, @Leaf, #hw.innerNameRef<@Paths::@q>, @Shared, #hw.innerNameRef<@Shared::@leaf>, @Leaf]}
+//  CHECK-NEXT:   sv.verbatim "{{.*}}" {symbols = [@Paths, #hw.innerNameRef<@Paths::@p>, @Shared, #hw.innerNameRef<@Shared::@leaf>, @Leaf, #hw.innerNameRef<@Paths::@q>, @Shared, #hw.innerNameRef<@Shared::@leaf>, @Leaf]}
 //  CHECK-NEXT: }
-//  CHECK-NEXT: emit.file "paths.json" {
-//  CHECK-NEXT:   sv.verbatim "[[TEXT]]" {symbols = [@Paths, #hw.innerNameRef<@Paths::@p>, @Shared, #hw.innerNameRef<@Shared::@leaf>, @Leaf, #hw.innerNameRef<@Paths::@q>, @Shared, #hw.innerNameRef<@Shared::@leaf>, @Leaf]}
-//  CHECK-NEXT: }
-//  CHECK-NEXT: }
+//  CHECK-NEXT: emit.file "other.json" {
+//       CHECK-NOT: emit.file
 //       TREE:file paths.json
 //  TREE-NEXT:Paths -> Paths
 //  TREE-NEXT:  Paths::p -> Shared
 //  TREE-NEXT:    Shared::leaf -> Leaf
 //  TREE-NEXT:  Paths::q -> Shared
 //  TREE-NEXT:    Shared::leaf -> Leaf
-//  TREE-NEXT:file paths.json
-//  TREE-NEXT:Paths -> Paths
-//  TREE-NEXT:  Paths::p -> Shared
-//  TREE-NEXT:    Shared::leaf -> Leaf
-//  TREE-NEXT:  Paths::q -> Shared
-//  TREE-NEXT:    Shared::leaf -> Leaf
+//  TREE-NEXT:file other.json
+//  TREE-NEXT:Late -> Late
 //   TREE-NOT:{{.}}
 hw.module @Leaf() {
   hw.output
@@ -191,5 +197,8 @@ hw.module @Shared() {
 hw.module @Paths() attributes {firrtl.moduleHierarchyFile = [#hw.output_file<"paths.json">, #hw.output_file<"paths.json">]} {
   hw.instance "p" @Shared() -> ()
   hw.instance "q" @Shared() -> ()
+  hw.output
+}
+hw.module @Late() attributes {firrtl.moduleHierarchyFile = [#hw.output_file<"./paths.json">, #hw.output_file<"other.json">]} {
   hw.output
 }
