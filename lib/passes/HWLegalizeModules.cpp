@@ -79,6 +79,7 @@ private:
   bool lowerArrayCreate(hw::ArrayCreateOp op);
   bool lowerArrayMux(comb::MuxOp op);
   bool lowerArraySlice(hw::ArraySliceOp op);
+  bool lowerArrayConstantX(sv::ConstantXOp op);
   bool lowerArrayStorage(Operation *decl);
   bool lowerDynamicArrayGet(hw::ArrayGetOp op);
   bool lowerDynamicArrayIndex(sv::ArrayIndexInOutOp op);
@@ -617,6 +618,23 @@ bool HWLegalizeModulesPass::lowerArraySlice(hw::ArraySliceOp op) {
       });
 }
 
+bool HWLegalizeModulesPass::lowerArrayConstantX(sv::ConstantXOp op) {
+  if (!isPackedArray(op.getType()))
+    return false;
+  // An unknown array, as a read past the end of an array of arrays gives:
+  // each element read is unknown.
+  Type elementType =
+      hw::type_cast<hw::ArrayType>(op.getType()).getElementType();
+  return processUsers(
+      op.getResult(), getNumElements(op.getType()),
+      [&](ArrayRef<uint64_t> indices, MutableArrayRef<Value> elements) {
+        OpBuilder builder(op);
+        for (uint64_t k : indices)
+          elements[k] =
+              sv::ConstantXOp::create(builder, op.getLoc(), elementType);
+      });
+}
+
 /// True when every use of the storage `inout` (an array register or wire,
 /// or a selection below one) can be rewritten onto its elements; otherwise
 /// `offender` is the first user that cannot. Below constant selections
@@ -971,6 +989,7 @@ bool HWLegalizeModulesPass::tryLoweringPackedArrayOp(Operation &op) {
       .Case<sv::RegOp, sv::WireOp>(
           [&](Operation *op) { return lowerArrayStorage(op); })
       .Case([&](hw::ArraySliceOp op) { return lowerArraySlice(op); })
+      .Case([&](sv::ConstantXOp op) { return lowerArrayConstantX(op); })
       .Case([&](comb::MuxOp op) { return lowerArrayMux(op); })
       .Default(false);
 }

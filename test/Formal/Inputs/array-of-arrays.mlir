@@ -4,7 +4,7 @@
 module attributes {hw.loweringOptions = "disallowPackedArrays"} {
   hw.module @top(in %clk : i1, in %rst : i1, in %row : i1, in %col : i2,
                  in %v : i2, in %load : i1, in %line : i8, in %rrow : i1,
-                 in %rcol : i2, out cell : i2) {
+                 in %rcol : i2, out picked : i2) {
     %g = sv.reg name "grid" : !hw.inout<!hw.array<2x!hw.array<4xi2>>>
     %c0 = hw.constant false
     %b0 = comb.extract %line from 0 : (i8) -> i2

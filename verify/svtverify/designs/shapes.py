@@ -5,6 +5,9 @@ stretches one dimension that a pass might handle in more than linear time:
 
   concat-chain       an array grown by one element per hw.array_concat, read
                      at a dynamic index (hw-legalize-modules)
+  register-file      a packed register file (2^12 elements at scale 1) reset
+                     element by element and written at a dynamic index from
+                     64 places (hw-legalize-modules)
   inout-ports        one module with many inout ports, each read and written,
                      instantiated once (hw-eliminate-inout-ports)
   instance-chain     a chain of modules, each instantiating the next and
@@ -157,6 +160,47 @@ def struct_injects(n):
     return out
 
 
+def register_file(n, places=64):
+    """n elements of a packed register file, each reset at its constant
+    index, written at dynamic indices from `places` statements of one
+    always_ff block and read at one: every write becomes a case of n items,
+    so the output is n * places statements, which the pass must make in
+    time proportional to it."""
+    w = index_width(n)
+    ty = f"!hw.array<{n}xi8>"
+    out = [
+        'module attributes {hw.loweringOptions = "disallowPackedArrays"} {',
+        f"hw.module @RegFile(in %clk : i1, in %rst : i1, in %i : i{w}, "
+        f"in %x : i8, out o : i8) {{",
+        f'  %mem = sv.reg name "mem" : !hw.inout<{ty}>',
+        "  %zero = hw.constant 0 : i8",
+        "  sv.initial {",
+    ]
+    for k in range(n):
+        out.append(f"    %k{k} = hw.constant {k} : i{w}")
+        out.append(
+            f"    %e{k} = sv.array_index_inout %mem[%k{k}] : !hw.inout<{ty}>, i{w}"
+        )
+        out.append(f"    sv.bpassign %e{k}, %zero : i8")
+    out += ["  }", "  sv.alwaysff(posedge %clk) {"]
+    for p in range(places):
+        out.append(f"    %c{p} = hw.constant {p % (1 << w) if w else 0} : i{w}")
+        out.append(f"    %a{p} = comb.xor %i, %c{p} : i{w}")
+        out.append(
+            f"    %w{p} = sv.array_index_inout %mem[%a{p}] : !hw.inout<{ty}>, i{w}"
+        )
+        out.append(f"    sv.passign %w{p}, %x : i8")
+    out += [
+        "  }",
+        f"  %r = sv.array_index_inout %mem[%i] : !hw.inout<{ty}>, i{w}",
+        "  %o = sv.read_inout %r : !hw.inout<i8>",
+        "  hw.output %o : i8",
+        "}",
+        "}",
+    ]
+    return out
+
+
 def always_one_clock(n):
     out = ["hw.module @Always(in %clk : i1, in %x : i8) {"]
     for k in range(n):
@@ -208,6 +252,7 @@ def huge_module(n):
 # name: (generator, base size, pass labels the shape is measured for)
 SHAPES = {
     "concat-chain": (concat_chain, 3000, ["hw-legalize-modules"]),
+    "register-file": (register_file, 4096, ["hw-legalize-modules"]),
     "inout-ports": (inout_ports, 1000, ["hw-eliminate-inout-ports"]),
     "instance-chain": (
         instance_chain,

@@ -22,11 +22,17 @@ indices; one-element and non-power-of-two sizes; type aliases), struct
 registers updated through inject chains, multi-use nots (also as clocks),
 constants used across blocks, parameters and every assertion kind.
 
-A design comes in one of two flavours. "legal" designs hold arrays only in
-the shapes hw-legalize-modules takes apart, so every emission-option set
-applies to them; "free" designs also use array slices, whole-array reads and
-element-update chains, which that pass rejects when packed arrays are
-forbidden.
+Array registers are also register files: written through dynamic indices
+in every kind of procedural block (blocking and non-blocking, nested in ifs
+and cases, indices in and past the range), arrays of arrays written cell by
+cell and row by row, behind aliases, and wire arrays driven element by
+element (sim_storage).
+
+Every design holds arrays only in shapes hw-legalize-modules takes apart
+(slices, whole-array reads and element-update chains included), so every
+emission-option set applies to it: its flavour is "legal". The flavour
+"free" (shapes that pass would reject) is kept in the sidecar for the
+checkers, which skip such designs where packed arrays are forbidden.
 
 `generate(seed)` returns (mlir_text, sidecar) where the sidecar describes the
 top's ports, the external modules and the flavour, so that a testbench needs
@@ -38,10 +44,11 @@ import random
 from .core import Choices
 from .sim_aggregates import SimAggregates
 from .sim_groups import SimGroups
+from .sim_storage import SimStorage
 from .sim_types import WIDTHS, Block, Module, Val
 
 
-class SimGenerator(Choices, SimGroups, SimAggregates):
+class SimGenerator(Choices, SimGroups, SimAggregates, SimStorage):
     def __init__(self, seed, narrow=False):
         self.rng = random.Random(seed)
         self.seed = seed
@@ -49,7 +56,10 @@ class SimGenerator(Choices, SimGroups, SimAggregates):
         # statement groups per module and no value wider than 16 bits; the
         # random choices are the same, so a seed keeps its shape.
         self.narrow = narrow
-        self.legal = self.chance(0.5)
+        # Drawn as it was when half the designs held shapes that
+        # hw-legalize-modules rejected; it lowers all of them now.
+        self.chance(0.5)
+        self.legal = True
         self.macros_used = set()
         self.synthesis_decl = False
         self.externs = []
@@ -278,7 +288,7 @@ class SimGenerator(Choices, SimGroups, SimAggregates):
             self.pick(self.GROUPS)
             for _ in range(min(count, 3) if self.narrow else count)
         ]
-        if not self.legal and self.chance(0.5):
+        if self.chance(0.5):
             groups.append("group_array_free")
         if m.level == 0:
             groups.append("group_assertions")

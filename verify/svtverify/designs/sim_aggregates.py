@@ -186,8 +186,8 @@ class SimAggregates:
             b.vals.append(Val(self.read(m, b, sel, f"i{elem}"), elem, inside))
 
     def group_array_free(self, m, b):
-        """Shapes only free designs hold: slices, whole-array reads and an
-        element-update chain on an array register."""
+        """Slices, whole-array reads and an element-update chain on an array
+        register."""
         n = self.pick([2, 3, 4, 5, 8])
         elem = self.pick([1, 3, 8, 13])
         ty = f"!hw.array<{n}xi{elem}>"

@@ -186,13 +186,12 @@ class SimGroups:
 
     def group_nested_arrays(self, m, b):
         """An aggregate constant of an array of arrays, a row read by a
-        constant index and an element of it by a dynamic one. Free designs
-        only: hw-legalize-modules reports the row read, an array value, before
-        it reaches the constant that would give it its elements."""
-        if self.legal:
-            return self.group_arrays(m, b)
+        constant index and an element of it by a dynamic one."""
         rows = self.pick([1, 2, 3, 4])
-        cols = self.pick([1, 2, 3, 5])
+        # Icarus Verilog 11 reads an array of arrays as flat bits, so that an
+        # index past the end of a row would read the next row: the index of
+        # a row covers exactly its elements.
+        cols = self.pick([1, 2, 3, 5] if rows == 1 else [1, 2, 4, 8])
         elem = self.pick([1, 4, 8])
         row_t = f"!hw.array<{cols}xi{elem}>"
         ty = f"!hw.array<{rows}x{row_t}>"
@@ -445,4 +444,7 @@ class SimGroups:
         "group_same_condition",
         "group_part_select",
         "group_nested_arrays",
+        "group_register_file",
+        "group_register_file",
+        "group_wire_array",
     ]

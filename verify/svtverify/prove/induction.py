@@ -159,6 +159,50 @@ def sat_outcome(log):
     return "error", match.group(1) if match else "unrecognised sat output"
 
 
+ELEMENT_NAME = re.compile(r"^(.*?)(?:_(\d+))?$")
+
+
+def register_candidates(gold, gate):
+    """The register equalities that strengthen the induction, as (label,
+    gold register, its width, low bit, gate register, width): the registers
+    both sides name alike, and the elements of an array register that
+    hw-legalize-modules split into registers of the array's name (element 0
+    keeps the name, element k + 1 gets the suffix _k, as the emitter makes
+    names unique). A wrong guess is refuted by the base case and dropped."""
+    found = [
+        (name, name, width, 0, name, width)
+        for name, width in sorted(gold.items())
+        if not is_observation(name) and gate.get(name) == width
+    ]
+    elements = collections.defaultdict(dict)
+    for name, width in gate.items():
+        base, suffix = ELEMENT_NAME.match(name).groups()
+        index = 0 if suffix is None else int(suffix) + 1
+        elements[name if suffix is None else base][index] = width
+    for name, width in sorted(gold.items()):
+        if is_observation(name) or gate.get(name) == width:
+            continue
+        parts = elements.get(name, {})
+        element_width = parts.get(0)
+        if not element_width or width % element_width or width == element_width:
+            continue
+        for index in range(width // element_width):
+            if parts.get(index) != element_width:
+                continue
+            gate_name = name if index == 0 else "%s_%d" % (name, index - 1)
+            found.append(
+                (
+                    "%s[%d]" % (name, index),
+                    name,
+                    width,
+                    index * element_width,
+                    gate_name,
+                    element_width,
+                )
+            )
+    return found
+
+
 def prove_pair(
     before,
     after,
@@ -326,11 +370,7 @@ def _prove_pair(
 
     candidates = []
     if sequential:
-        candidates = sorted(
-            (name, width)
-            for name, width in gold.registers.items()
-            if not is_observation(name) and gate.registers.get(name) == width
-        )
+        candidates = register_candidates(gold.registers, gate.registers)
 
     attempts = []
 

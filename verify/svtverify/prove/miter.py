@@ -208,11 +208,35 @@ def build_miter(gold, gate, mapping, candidates, compare_assertions):
         decls.append("  output wire %s %s;" % (vector(width), name))
         ports.append(name)
     gold_conns, gate_conns = dict(gold_conns), dict(gate_conns)
-    for index, (register, width) in enumerate(candidates):
-        for role, conns in (("gold", gold_conns), ("gate", gate_conns)):
-            wire = "%s_reg_%d" % (role, index)
+    # A candidate (label, gold register, its width, low bit, gate register,
+    # width) says that bits [low +: width] of the gold register equal the
+    # gate register: the same register kept, or an element of an array
+    # register that the pass split into one register per element.
+    reg_wires = {"gold": {}, "gate": {}}
+
+    def reg_wire(role, conns, register, width):
+        wires = reg_wires[role]
+        if register not in wires:
+            wire = "%s_reg_%d" % (role, len(wires))
             decls.append("  wire %s %s;" % (vector(width), wire))
             conns[register] = wire
+            wires[register] = wire
+        return wires[register]
+
+    pairs = []
+    for index, (label, gold_reg, gold_width, low, gate_reg, width) in enumerate(
+        candidates
+    ):
+        gold_wire = reg_wire("gold", gold_conns, gold_reg, gold_width)
+        gate_wire = reg_wire("gate", gate_conns, gate_reg, width)
+        if low or gold_width != width:
+            part = "gold_part_%d" % index
+            decls.append(
+                "  wire %s %s = %s[%d +: %d];"
+                % (vector(width), part, gold_wire, low, width)
+            )
+            gold_wire = part
+        pairs.append((label, gold_wire, gate_wire, width))
     # Per kind of verification statement, the observation wires of each
     # side, summed into a count per cycle below.
     observed = {role: collections.defaultdict(list) for role in ("gold", "gate")}
@@ -260,10 +284,8 @@ def build_miter(gold, gate, mapping, candidates, compare_assertions):
 
     for label, gold_wire, gate_wire, width in compares:
         compare(label, "output", gold_wire, gate_wire, width)
-    for index, (register, width) in enumerate(candidates):
-        compare(
-            register, "register", "gold_reg_%d" % index, "gate_reg_%d" % index, width
-        )
+    for label, gold_wire, gate_wire, width in pairs:
+        compare(label, "register", gold_wire, gate_wire, width)
     for prefix, label in OBSERVED_LABELS.items():
         if not (observed["gold"][prefix] or observed["gate"][prefix]):
             continue

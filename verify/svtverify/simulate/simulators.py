@@ -21,6 +21,7 @@ CYCLES = 300
 # Icarus Verilog 11 aborts on some always_comb blocks and loops forever on
 # others that settle under always @*; such runs say nothing about the design.
 SIM_FAULT = "simulator fault"
+DYNAMIC_INNER_SELECT = "Array index expressions must be constant here"
 # Icarus Verilog 11 also drops signals from the sensitivity of an always_comb
 # block when a later always_comb block of the module reads one of its signals
 # through a constant select: the earlier block then misses changes of its
@@ -144,6 +145,14 @@ class Simulators:
         if rc != 0:
             if rc in (-6, 134) or "assert:" in err:
                 return None, f"{SIM_FAULT}: iverilog aborted: {first_line(err)}"
+            if DYNAMIC_INNER_SELECT in err:
+                # Icarus Verilog 11 cannot select below a dynamic index of a
+                # multi-dimensional packed array (a[i][j]), which the language
+                # allows and Verilator reads.
+                return None, (
+                    f"{SIM_FAULT}: iverilog cannot select below a dynamic "
+                    f"index: {first_line(err)}"
+                )
             return None, f"iverilog failed: {first_line(err)}"
         rc, out, err = self.run(["vvp", "-n", exe], cwd)
         if rc == -1 and err == "timeout":
