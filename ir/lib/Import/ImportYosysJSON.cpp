@@ -2045,8 +2045,9 @@ LogicalResult ModuleImporter::finishMemories() {
                   constant(APInt(32, uint64_t(low)), loc), width);
               sv::PAssignOp::create(builder, loc, part, data);
             };
-            Value always = enable.getDefiningOp<hw::ConstantOp>();
-            if (always)
+            // Runs enabled by a constant 0 were dropped above, so a
+            // constant enable is 1.
+            if (enable.getDefiningOp<hw::ConstantOp>())
               store();
             else
               sv::IfOp::create(builder, loc, enable, store);
