@@ -14,21 +14,20 @@
 
 #include <mutex>
 
+// The registration functions are generated inline from the creation
+// functions: the pass library itself registers nothing.
+namespace trelvo::sv {
+#define GEN_PASS_REGISTRATION
+#include "SVTransforms/Passes.h.inc"
+} // namespace trelvo::sv
+
 using namespace trelvo::sv;
 
 void svtRegisterPasses(void) {
   // The registry refuses a second registration of one argument.
   static std::once_flag once;
   std::call_once(once, [] {
-    mlir::registerPass([] { return createHWCleanup(); });
-    mlir::registerPass([] { return createPrettifyVerilog(); });
-    mlir::registerPass([] { return createHWLegalizeModules(); });
-    mlir::registerPass([] { return createHWEliminateInOutPorts(); });
-    mlir::registerPass([] { return createHWStubExternalModules(); });
-    mlir::registerPass([] { return createSVMaskNonSynthesizable(); });
-    mlir::registerPass([] { return createHWGeneratorCalloutPass(); });
-    mlir::registerPass([] { return createHWExportModuleHierarchy(); });
-    mlir::registerPass([] { return createSVTraceIVerilog(); });
+    registerSVTransformsPasses();
     mlir::registerTransformsPasses();
   });
 }

@@ -342,20 +342,13 @@ void HWReducePass::runOnOperation() {
   }
 }
 
-/// Registers the library's passes under their arguments, as svt-opt does, so
-/// that `opt-reduction-pass` can try them.
-static void registerSVTransformsPasses() {
-  using namespace trelvo::sv;
-  registerPass([] { return createHWCleanup(); });
-  registerPass([] { return createPrettifyVerilog(); });
-  registerPass([] { return createHWLegalizeModules(); });
-  registerPass([] { return createHWEliminateInOutPorts(); });
-  registerPass([] { return createHWStubExternalModules(); });
-  registerPass([] { return createSVMaskNonSynthesizable(); });
-  registerPass([] { return createHWGeneratorCalloutPass(); });
-  registerPass([] { return createHWExportModuleHierarchy(); });
-  registerPass([] { return createSVTraceIVerilog(); });
-}
+// The library's passes, registered under their arguments so that
+// `opt-reduction-pass` can try them; the registration functions are generated
+// inline from the creation functions.
+namespace trelvo::sv {
+#define GEN_PASS_REGISTRATION
+#include "SVTransforms/Passes.h.inc"
+} // namespace trelvo::sv
 
 int main(int argc, char **argv) {
   DialectRegistry registry;
@@ -363,7 +356,7 @@ int main(int argc, char **argv) {
   registry.addExtension(+[](MLIRContext *, hw::HWDialect *dialect) {
     dialect->addInterfaces<HWReductionPatterns>();
   });
-  registerSVTransformsPasses();
+  trelvo::sv::registerSVTransformsPasses();
   registerTransformsPasses();
   PassRegistration<HWReducePass>();
   MLIRContext context(registry);
