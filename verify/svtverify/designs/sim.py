@@ -140,6 +140,8 @@ class SimGenerator(Choices, SimGroups, SimAggregates, SimStorage):
                 return self.const(m, b, width)
             return self.fit(m, b, self.source(b, clean, width), width)
         a = self.value(m, b, width, clean, depth - 1)
+        if r < 0.45 and self.chance(0.4):
+            return self.arith(m, b, a, width, clean, depth - 1)
         if r < 0.45:
             c = self.value(m, b, width, clean, depth - 1)
             op = self.pick(["add", "xor", "and", "or"])
@@ -169,6 +171,68 @@ class SimGenerator(Choices, SimGroups, SimAggregates, SimStorage):
         if r < 0.8 and width == 1:
             return self.cond(m, b, clean, depth - 1)
         return a
+
+    ARITH = ["sub", "mul", "divu", "divs", "modu", "mods", "shl", "shru", "shrs"]
+
+    def arith(self, m, b, a, width, clean, depth):
+        """`a` under a subtraction, multiplication, division, remainder or
+        shift, or a replication or parity of `width` bits."""
+        kind = self.pick(self.ARITH + ["replicate", "parity"])
+        name = m.fresh()
+        two = " bin" if self.chance(0.1) else ""
+        if kind == "parity":
+            v = self.value(m, b, self.width(), clean, depth)
+            self.emit(b, f"{name} = comb.parity{two} {v.name} : i{v.width}")
+            return self.replicate(m, b, Val.of(name, 1, v), width)
+        if kind == "replicate":
+            k = self.pick([k for k in range(1, width + 1) if width % k == 0])
+            return self.replicate(m, b, self.value(m, b, k, clean, depth), width)
+        if kind.startswith("sh"):
+            c = self.shift_amount(m, b, width, clean, depth)
+        else:
+            c = self.value(m, b, width, clean, depth)
+        result = Val.of(name, width, a, c)
+        if kind[:3] in ("div", "mod"):
+            if self.chance(0.8):
+                # A divisor that is never zero keeps the value defined. Icarus
+                # Verilog 11 divides wrongly by one above 64 bits in a
+                # continuous assignment (and rightly in procedural code), so
+                # there the divisor is never one either.
+                low = 2 if width > 64 else 1
+                k = self.const(m, b, width, low)
+                nonzero = m.fresh()
+                self.emit(b, f"{nonzero} = comb.or {c.name}, {k.name} : i{width}")
+                c = Val.of(nonzero, width, c)
+                result = Val.of(name, width, a, c)
+            else:
+                # Division by zero yields x.
+                result = Val(name, width, False)
+        self.emit(b, f"{name} = comb.{kind}{two} {a.name}, {c.name} : i{width}")
+        return result
+
+    def shift_amount(self, m, b, width, clean, depth):
+        """A shift amount, mostly below twice the width. Verilator 5.006
+        rejects an amount of more than 32 bits that it can fold to a constant
+        past 32 bits, so a wider amount is a narrow value under zeros."""
+        narrow = min(width, width.bit_length() + 1)
+        if narrow == width or (width <= 32 and self.chance(0.2)):
+            return self.value(m, b, width, clean, depth)
+        v = self.value(m, b, narrow, clean, depth)
+        zeros = self.const(m, b, width - narrow, 0)
+        name = m.fresh()
+        self.emit(
+            b,
+            f"{name} = comb.concat {zeros.name}, {v.name} : i{width - narrow}, i{narrow}",
+        )
+        return Val.of(name, width, v)
+
+    def replicate(self, m, b, v, width):
+        """`v` repeated to `width` bits, a multiple of its width."""
+        if v.width == width and self.chance(0.7):
+            return v
+        name = m.fresh()
+        self.emit(b, f"{name} = comb.replicate {v.name} : (i{v.width}) -> i{width}")
+        return Val.of(name, width, v)
 
     def cond(self, m, b, clean=False, depth=1):
         a = self.source(b, clean)

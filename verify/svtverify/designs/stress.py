@@ -30,6 +30,7 @@ from .stress_types import I1, IntT, SType
 class StressGenerator(Choices, StressStatements, StressModules):
     MACROS = ["SYNTHESIS", "VERILATOR", "ASSERT_ON", "FOO"]
     ICMP = ["eq", "ne", "slt", "sle", "sgt", "sge", "ult", "ule", "ugt", "uge"]
+    BINARY = ["sub", "divu", "divs", "modu", "mods", "shl", "shru", "shrs"]
 
     def __init__(self, rng, max_modules, max_size):
         self.rng = rng
@@ -167,9 +168,11 @@ class StressGenerator(Choices, StressStatements, StressModules):
                         "read",
                         "param",
                         "mux",
+                        "binary",
+                        "replicate",
                     ]
                     if c.width == 1:
-                        options += ["icmp", "icmp"]
+                        options += ["icmp", "icmp", "parity"]
             elif c.kind == "array" and c.count == 0:
                 options += ["mux", "read", "slice"] if depth > 0 else []
             elif c.kind == "array":
@@ -203,11 +206,29 @@ class StressGenerator(Choices, StressStatements, StressModules):
             self.emit(scope, self.const_line(name, c.width))
             return name
         if kind == "variadic":
-            op = self.pick(["and", "or", "xor", "add"])
+            op = self.pick(["and", "or", "xor", "add", "mul"])
             n = self.pick([1, 2, 2, 2, 3])
             args = [self.value(m, scope, ty, depth) for _ in range(n)]
             two = " bin" if self.chance(0.2) else ""
             self.emit(scope, f"{name} = comb.{op}{two} {', '.join(args)} : {ty.text}")
+            return name
+        if kind == "binary":
+            op = self.pick(self.BINARY)
+            a = self.value(m, scope, ty, depth)
+            b = self.value(m, scope, ty, depth)
+            two = " bin" if self.chance(0.2) else ""
+            self.emit(scope, f"{name} = comb.{op}{two} {a}, {b} : {ty.text}")
+            return name
+        if kind == "replicate":
+            k = self.pick([k for k in range(1, c.width + 1) if c.width % k == 0])
+            a = self.value(m, scope, IntT(k), depth)
+            self.emit(scope, f"{name} = comb.replicate {a} : (i{k}) -> {ty.text}")
+            return name
+        if kind == "parity":
+            t = IntT(self.pick([1, 2, 8, 13, 64]))
+            a = self.value(m, scope, t, depth)
+            two = " bin" if self.chance(0.2) else ""
+            self.emit(scope, f"{name} = comb.parity{two} {a} : {t.text}")
             return name
         if kind == "not":
             if c.width == 0:

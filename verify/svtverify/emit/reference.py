@@ -50,6 +50,24 @@ def int_value(text):
     return int(text)
 
 
+VARIADIC = {
+    "comb.add": "+",
+    "comb.mul": "*",
+    "comb.xor": "^",
+    "comb.and": "&",
+    "comb.or": "|",
+}
+UNSIGNED_BINARY = {
+    "comb.sub": "-",
+    "comb.divu": "/",
+    "comb.modu": "%",
+    "comb.shl": "<<",
+    "comb.shru": ">>",
+}
+SIGNED_BINARY = {"comb.divs": "/", "comb.mods": "%", "comb.shrs": ">>>"}
+LITERAL = re.compile(r"(\d+)'h([0-9a-f]+)$")
+
+
 def literal(bits, value):
     value &= (1 << bits) - 1
     return f"{bits}'h{value:x}"
@@ -101,9 +119,22 @@ class ModuleWriter:
             return unquote(p["parameter"])
         if n == "hw.aggregate_constant":
             return self.aggregate(p["fields"], rt)
-        if n in ("comb.add", "comb.xor", "comb.and", "comb.or"):
-            sym = {"comb.add": "+", "comb.xor": "^", "comb.and": "&", "comb.or": "|"}[n]
-            return f" {sym} ".join(v)
+        if n in VARIADIC:
+            return f" {VARIADIC[n]} ".join(v)
+        if n in UNSIGNED_BINARY:
+            return f" {UNSIGNED_BINARY[n]} ".join(v[:1] + [self.amount(n, ops, v)])
+        if n in SIGNED_BINARY:
+            # Both operands are names or literals: the operator is all of the
+            # assigned expression, so `$signed` alone makes it signed.
+            rhs = v[1] if n != "comb.shrs" else self.amount(n, ops, v)
+            if n != "comb.shrs":
+                rhs = f"$signed({rhs})"
+            return f"$signed({v[0]}) {SIGNED_BINARY[n]} {rhs}"
+        if n == "comb.replicate":
+            w = self.ty(ops[0]).bits()
+            return f"{{{bits // w}{{{v[0]}}}}}" if w else "1'b0"
+        if n == "comb.parity":
+            return f"^{v[0]}" if self.ty(ops[0]).bits() else "1'b0"
         if n == "comb.mux":
             return f"{v[0]} ? {v[1]} : {v[2]}"
         if n == "comb.icmp":
@@ -149,6 +180,16 @@ class ModuleWriter:
         if n == "sv.read_inout":
             return v[0]
         return None
+
+    def amount(self, n, ops, v):
+        """The right operand; a constant shift amount past 32 bits, which
+        Verilator does not take, becomes the width, which shifts as far."""
+        text = v[1]
+        if n in ("comb.shl", "comb.shru", "comb.shrs"):
+            m = LITERAL.match(text)
+            if m and int(m.group(2), 16) >> 32:
+                return literal(int(m.group(1)), self.ty(ops[0]).bits())
+        return text
 
     def select(self, base, index_ssa, width, total=None):
         total = total or width
