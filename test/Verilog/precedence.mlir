@@ -68,11 +68,13 @@ hw.module @Prec(in %a : i8, in %b : i8, in %c : i8, in %s : i1,
 // CHECK-NEXT:    assign o10 = ~(^a) ^ ^(a ^ b);
 // CHECK-NEXT:    assign o11 = a * b * c - a;
 // CHECK-NEXT:    assign o12 = {$signed(a) >>> b, a};
+// CHECK-NEXT:    assign o13 = (a === b) !== s;
 // CHECK-NEXT:  endmodule
 hw.module @Arith(in %a : i8, in %b : i8, in %c : i8, in %s : i1,
                  out o1 : i8, out o2 : i8, out o3 : i8, out o4 : i8,
                  out o5 : i8, out o6 : i8, out o7 : i1, out o8 : i1,
-                 out o9 : i24, out o10 : i1, out o11 : i8, out o12 : i16) {
+                 out o9 : i24, out o10 : i1, out o11 : i8, out o12 : i16,
+                 out o13 : i1) {
   %ab = comb.sub %a, %b : i8
   %ca = comb.sub %c, %a : i8
   %1 = comb.sub %ab, %ca : i8
@@ -107,8 +109,10 @@ hw.module @Arith(in %a : i8, in %b : i8, in %c : i8, in %s : i1,
   %11 = comb.sub %m3, %a : i8
   %sh2 = comb.shrs %a, %b : i8
   %12 = comb.concat %sh2, %a : i8, i8
-  hw.output %1, %2, %3, %4, %5, %6, %7, %8, %9, %10, %11, %12
-      : i8, i8, i8, i8, i8, i8, i1, i1, i24, i1, i8, i16
+  %ceq = comb.icmp ceq %a, %b : i8
+  %13 = comb.icmp cne %ceq, %s : i1
+  hw.output %1, %2, %3, %4, %5, %6, %7, %8, %9, %10, %11, %12, %13
+      : i8, i8, i8, i8, i8, i8, i1, i1, i24, i1, i8, i16, i1
 }
 
 // A case selector is compared with its patterns as unsigned values.

@@ -1,6 +1,7 @@
 // SystemVerilog has no zero-width values: i0 ports, parameters,
 // connections, parameter values, operands and assignments are left out,
-// comparisons of i0 values are constants, an index of no bits is 0.
+// comparisons and parities of i0 values are constants, an index of no bits
+// is 0.
 // RUN: svt-translate --export-verilog %s | FileCheck %s
 
 // CHECK: module Leaf #(
@@ -51,6 +52,15 @@
 // CHECK-NEXT:     .y ()
 // CHECK-NEXT:   );
 // CHECK-NEXT: endmodule
+// CHECK-EMPTY:
+// CHECK-LABEL: module ZeroOps(
+// CHECK-NEXT:   output logic p,
+// CHECK-NEXT:   output logic n
+// CHECK-NEXT: );
+// CHECK-EMPTY:
+// CHECK-NEXT:   assign p = 1'h0;
+// CHECK-NEXT:   assign n = 1'h0;
+// CHECK-NEXT: endmodule
 
 module {
   hw.module @Leaf<Z: i0 = 0, V: i4 = 3>(in %a : i8, in %z : i0, out y : i8, out e : i0) {
@@ -74,5 +84,13 @@ module {
   // Only a zero-width parameter is set: no parameter list at all.
   hw.module @Unset(in %a : i8, in %z : i0) {
     %y, %e = hw.instance "leaf" @Leaf<Z: i0 = 0>(a: %a : i8, z: %z : i0) -> (y: i8, e: i0)
+  }
+  hw.module @ZeroOps(in %z : i0, out p : i1, out n : i1, out r : i0,
+                     out d : i0) {
+    %p = comb.parity %z : i0
+    %n = comb.icmp cne %z, %z : i0
+    %r = comb.replicate %z : (i0) -> i0
+    %d = comb.divs %z, %z : i0
+    hw.output %p, %n, %r, %d : i1, i1, i0, i0
   }
 }

@@ -832,7 +832,9 @@ Prec Printer::getPrecedence(Operation *op) {
       .Case<comb::ICmpOp>([](auto op) {
         auto predicate = op.getPredicate();
         bool equality = predicate == comb::ICmpPredicate::eq ||
-                        predicate == comb::ICmpPredicate::ne;
+                        predicate == comb::ICmpPredicate::ne ||
+                        predicate == comb::ICmpPredicate::ceq ||
+                        predicate == comb::ICmpPredicate::cne;
         return equality ? Prec::Equality : Prec::Relational;
       })
       .Case<comb::MuxOp>([](auto) { return Prec::Conditional; })
@@ -890,6 +892,10 @@ static std::pair<StringRef, bool> getICmpSpelling(comb::ICmpPredicate pred) {
     return {" > ", false};
   case comb::ICmpPredicate::uge:
     return {" >= ", false};
+  case comb::ICmpPredicate::ceq:
+    return {" === ", false};
+  case comb::ICmpPredicate::cne:
+    return {" !== ", false};
   }
   llvm_unreachable("unknown comparison predicate");
 }
@@ -902,7 +908,8 @@ void Printer::printICmp(comb::ICmpOp op) {
                  predicate != comb::ICmpPredicate::slt &&
                  predicate != comb::ICmpPredicate::sgt &&
                  predicate != comb::ICmpPredicate::ult &&
-                 predicate != comb::ICmpPredicate::ugt;
+                 predicate != comb::ICmpPredicate::ugt &&
+                 predicate != comb::ICmpPredicate::cne;
     os << (holds ? "1'h1" : "1'h0");
     return;
   }

@@ -55,6 +55,8 @@ hw.module @Compare(in %a : i4, in %b : i4) {
   // CHECK-NEXT: comb.icmp ule %a, %b : i4
   // CHECK-NEXT: comb.icmp ugt %a, %b : i4
   // CHECK-NEXT: comb.icmp uge %a, %b : i4
+  // CHECK-NEXT: comb.icmp ceq %a, %b : i4
+  // CHECK-NEXT: comb.icmp cne %a, %b : i4
   %0 = comb.icmp eq %a, %b : i4
   %1 = comb.icmp ne %a, %b : i4
   %2 = comb.icmp slt %a, %b : i4
@@ -65,6 +67,8 @@ hw.module @Compare(in %a : i4, in %b : i4) {
   %7 = comb.icmp ule %a, %b : i4
   %8 = comb.icmp ugt %a, %b : i4
   %9 = comb.icmp uge %a, %b : i4
+  %10 = comb.icmp ceq %a, %b : i4
+  %11 = comb.icmp cne %a, %b : i4
 }
 
 // CHECK-LABEL: hw.module @Bits

@@ -5,8 +5,8 @@ against a model of their documented semantics.
 Builds one module whose outputs are expressions over four inputs of each
 width (1, 7, 8, 33, 64 and 65 bits): every arithmetic, shift, replication and
 parity operator on the inputs themselves, then as the operand of an addition,
-of a multiplexer, of a signed and an unsigned comparison, and of a case
-selector, and with operands that are expressions themselves; then seeded
+of a multiplexer, of a signed and an unsigned comparison, of a case
+equality (which tells x from the known bits) and of a case selector, and with operands that are expressions themselves; then seeded
 random trees of all comb operators. The inputs take every pair of the corner
 values 0, 1, all ones, the sign bit alone, the largest positive value and a
 random value, and random values.
@@ -34,7 +34,20 @@ WIDTHS = (1, 7, 8, 33, 64, 65)
 LEAVES = 4
 BINARY = ("sub", "divu", "divs", "modu", "mods", "shl", "shru", "shrs")
 VARIADIC = ("add", "mul", "and", "or", "xor")
-PREDICATES = ("eq", "ne", "slt", "sle", "sgt", "sge", "ult", "ule", "ugt", "uge")
+PREDICATES = (
+    "eq",
+    "ne",
+    "slt",
+    "sle",
+    "sgt",
+    "sge",
+    "ult",
+    "ule",
+    "ugt",
+    "uge",
+    "ceq",
+    "cne",
+)
 
 
 #
@@ -98,7 +111,13 @@ def shift(a, amount, kind):
     )
 
 
-def compare(pred, a, b):
+def compare(pred, a, b, four_state):
+    if pred in ("ceq", "cne"):
+        # x is a value of its own to `===`; a two-state simulator has made
+        # each x some value, so there only known operands decide.
+        if not four_state and not (a.known() and b.known()):
+            return Val.unknown(1)
+        return Val(1, (a.v == b.v and a.x == b.x) == (pred == "ceq"))
     if pred in ("eq", "ne"):
         # Known bits that differ decide, whatever the unknown ones are.
         known = ~(a.x | b.x) & ((1 << a.width) - 1)
@@ -141,16 +160,16 @@ def verilator_fault(kind, ops):
 FAULTS = {"icarus": icarus_fault, "verilator": verilator_fault}
 
 
-def evaluate(node, leaves, faults=None, is_fault=None):
-    """The value of `node` for the input values `leaves`; adds to `faults`
-    the kinds of operators whose value the simulator gets wrong here, as
-    `is_fault` tells."""
+def evaluate(node, leaves, faults=None, is_fault=None, four_state=True):
+    """The value of `node` for the input values `leaves`, on a four-state
+    or a two-state simulator; adds to `faults` the kinds of operators whose
+    value the simulator gets wrong here, as `is_fault` tells."""
     kind, width = node["kind"], node["width"]
     if kind == "leaf":
         return Val(width, leaves[(width, node["index"])])
     if kind == "const":
         return Val(width, node["value"])
-    ops = [evaluate(o, leaves, faults, is_fault) for o in node["operands"]]
+    ops = [evaluate(o, leaves, faults, is_fault, four_state) for o in node["operands"]]
     if faults is not None and is_fault(kind, ops):
         faults.add(kind)
     if kind in ("add", "mul"):
@@ -189,7 +208,7 @@ def evaluate(node, leaves, faults=None, is_fault=None):
     if kind in ("shl", "shru", "shrs"):
         return shift(ops[0], ops[1], kind)
     if kind == "icmp":
-        return compare(node["pred"], ops[0], ops[1])
+        return compare(node["pred"], ops[0], ops[1], four_state)
     if kind == "mux":
         c, t, f = ops
         if c.known():
@@ -258,6 +277,8 @@ def table(width):
             widen(op("icmp", 1, root, c, pred="slt"), width),
             widen(op("icmp", 1, root, c, pred="ult"), width),
             widen(op("icmp", 1, c, root, pred="eq"), width),
+            widen(op("icmp", 1, root, op(kind, width, c, b), pred="ceq"), width),
+            widen(op("icmp", 1, c, root, pred="cne"), width),
             op(kind, width, op("xor", width, a, c), op("sub", width, b, d)),
             op("sub", width, c, root),
             op("shl", width, root, d),
@@ -586,7 +607,9 @@ def main():
     for n, vector in enumerate(inputs):
         for k, root in enumerate(roots):
             faults = set()
-            want = evaluate(root, vector, faults, FAULTS[args.simulator]).text()
+            four_state = args.simulator == "icarus"
+            want = evaluate(root, vector, faults, FAULTS[args.simulator], four_state)
+            want = want.text()
             got = printed.get((n, k))
             checks += 1
             # Where the simulator is known to compute a wrong value, the

@@ -239,7 +239,13 @@ class SimGenerator(Choices, SimGroups, SimAggregates, SimStorage):
         if a.width == 1 and self.chance(0.4):
             return a
         c = self.value(m, b, a.width, clean, max(0, depth - 1))
-        pred = self.pick(["eq", "ne", "ult", "ule", "ugt", "uge", "slt", "sge"])
+        preds = ["eq", "ne", "ult", "ule", "ugt", "uge", "slt", "sge"]
+        # A case equality tells x from the known bits, so a pass that makes
+        # an unknown bit known may change it: only defined values are
+        # compared so.
+        if clean and a.clean and c.clean:
+            preds += ["ceq", "cne"]
+        pred = self.pick(preds)
         name = m.fresh()
         self.emit(b, f"{name} = comb.icmp {pred} {a.name}, {c.name} : i{a.width}")
         return Val.of(name, 1, a, c)

@@ -139,7 +139,8 @@ class ModuleWriter:
             return f"{v[0]} ? {v[1]} : {v[2]}"
         if n == "comb.icmp":
             pred = int(p["predicate"].split(":")[0])
-            sym = ["==", "!=", "<", "<=", ">", ">=", "<", "<=", ">", ">="][pred]
+            sym = ["==", "!=", "<", "<=", ">", ">=", "<", "<=", ">", ">=", "===", "!=="]
+            sym = sym[pred]
             if 2 <= pred <= 5:
                 return f"$signed({v[0]}) {sym} $signed({v[1]})"
             return f"{v[0]} {sym} {v[1]}"

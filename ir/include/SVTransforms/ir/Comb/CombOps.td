@@ -293,11 +293,14 @@ def ICmpPredicate : I64EnumAttr<"ICmpPredicate", "integer comparison", [
   I64EnumAttrCase<"ult", 6>,
   I64EnumAttrCase<"ule", 7>,
   I64EnumAttrCase<"ugt", 8>,
-  I64EnumAttrCase<"uge", 9>
+  I64EnumAttrCase<"uge", 9>,
+  I64EnumAttrCase<"ceq", 10>,
+  I64EnumAttrCase<"cne", 11>
 ]> {
   let description = [{
-    Equality (`eq`, `ne`), signed order (`slt`, `sle`, `sgt`, `sge`) and
-    unsigned order (`ult`, `ule`, `ugt`, `uge`).
+    Equality (`eq`, `ne`), signed order (`slt`, `sle`, `sgt`, `sge`),
+    unsigned order (`ult`, `ule`, `ugt`, `uge`) and case equality (`ceq`,
+    `cne`).
   }];
   let cppNamespace = "::trelvo::comb";
 }
@@ -308,8 +311,16 @@ def ICmpOp : CombOp<"icmp", [Pure, AllTypesMatch<["lhs", "rhs"]>]> {
     Compares `lhs` with `rhs` by `predicate` (signed or unsigned) and yields
     a single bit.
 
+    An unknown (x or z) operand bit makes an order comparison unknown, and
+    an equality (`eq`, `ne`) too unless known bits already differ, as
+    Verilog's `==` and `<`. Case equality (`ceq`, `cne`, Verilog's `===` and
+    `!==`) compares x and z as values of their own and always yields a known
+    bit: `ceq` is 1 exactly when every bit of `lhs` is the same of 0, 1, x
+    and z as that of `rhs`. On values without unknown bits it is `eq`.
+
     ```mlir
     %t = comb.icmp ult %a, %b : i8
+    %u = comb.icmp ceq %a, %b : i8
     ```
   }];
   let arguments = (ins ICmpPredicate:$predicate, AnySignlessInteger:$lhs,
