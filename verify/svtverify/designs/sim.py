@@ -178,6 +178,9 @@ class SimGenerator(Choices, SimGroups, SimAggregates, SimStorage):
         """`a` under a subtraction, multiplication, division, remainder or
         shift, or a replication or parity of `width` bits."""
         kind = self.pick(self.ARITH + ["replicate", "parity"])
+        if self.narrow and width > 8 and kind[:3] in ("mul", "div", "mod"):
+            # Wide multipliers and dividers make the proofs slow.
+            kind = "sub"
         name = m.fresh()
         two = " bin" if self.chance(0.1) else ""
         if kind == "parity":
