@@ -39,9 +39,38 @@ struct PlantedCrashPass
     });
   }
 };
+/// Turns every two-operand comb.xor into a comb.or: a wrong result that
+/// only simulation or proof can see.
+struct PlantedWrongPass
+    : public PassWrapper<PlantedWrongPass, OperationPass<>> {
+  MLIR_DEFINE_EXPLICIT_INTERNAL_INLINE_TYPE_ID(PlantedWrongPass)
+
+  StringRef getArgument() const final { return "svt-test-planted-wrong"; }
+  StringRef getDescription() const final {
+    return "Replace comb.xor by comb.or (a planted wrong result)";
+  }
+
+  void runOnOperation() override {
+    SmallVector<trelvo::comb::XorOp> xors;
+    getOperation()->walk([&](trelvo::comb::XorOp op) {
+      if (op->getNumOperands() == 2)
+        xors.push_back(op);
+    });
+    for (trelvo::comb::XorOp op : xors) {
+      OpBuilder builder(op);
+      Value replacement =
+          trelvo::comb::OrOp::create(builder, op.getLoc(), op->getResultTypes(),
+                                     op->getOperands(), op->getAttrs());
+      op->replaceAllUsesWith(ValueRange(replacement));
+      op->erase();
+    }
+  }
+};
 } // namespace
 
 extern "C" LLVM_ATTRIBUTE_WEAK PassPluginLibraryInfo mlirGetPassPluginInfo() {
-  return {MLIR_PLUGIN_API_VERSION, "SVTTestPasses", "0.1",
-          [] { PassRegistration<PlantedCrashPass>(); }};
+  return {MLIR_PLUGIN_API_VERSION, "SVTTestPasses", "0.1", [] {
+            PassRegistration<PlantedCrashPass>();
+            PassRegistration<PlantedWrongPass>();
+          }};
 }
