@@ -8,11 +8,13 @@
 //===----------------------------------------------------------------------===//
 
 #include "SVTransforms/ir/Support/LoweringOptions.h"
+#include "SVTransforms/ir/HW/HWDialect.h"
 
 #include "mlir/IR/Builders.h"
 #include "mlir/IR/BuiltinOps.h"
 #include "mlir/IR/Diagnostics.h"
 #include "mlir/IR/MLIRContext.h"
+#include "mlir/IR/OwningOpRef.h"
 
 #include "gtest/gtest.h"
 
@@ -103,15 +105,23 @@ protected:
   LoweringOptionsModuleTest()
       : module(ModuleOp::create(UnknownLoc::get(&context))),
         handler(&context, [this](Diagnostic &diag) {
-          if (diag.getSeverity() == DiagnosticSeverity::Error)
+          if (diag.getSeverity() == DiagnosticSeverity::Error) {
             errors.push_back(diag.str());
-        }) {}
+            locations.push_back(diag.getLocation());
+          }
+        }) {
+    context.loadDialect<trelvo::hw::HWDialect>();
+  }
   ~LoweringOptionsModuleTest() override { module->erase(); }
 
   MLIRContext context;
   ModuleOp module;
   ScopedDiagnosticHandler handler;
   std::vector<std::string> errors;
+  std::vector<Location> locations;
+  const std::string validNames =
+      "the valid names are disallowPackedArrays, disallowClockedAssertions, "
+      "exprInEventControl";
 };
 
 TEST_F(LoweringOptionsModuleTest, NullAndBareModulesGiveDefaults) {
@@ -142,7 +152,9 @@ TEST_F(LoweringOptionsModuleTest, ReportsBadTextOnTheModule) {
   LoweringOptions options = LoweringOptions::readFor(module);
   EXPECT_TRUE(options.packedArraysForbidden);
   ASSERT_EQ(errors.size(), 1u);
-  EXPECT_EQ(errors[0], "unknown lowering option 'nope'");
+  EXPECT_EQ(errors[0],
+            "unknown lowering option 'nope' in 'hw.loweringOptions'; " +
+                validNames);
 }
 
 TEST_F(LoweringOptionsModuleTest, ReportsANonStringAttribute) {
@@ -152,7 +164,9 @@ TEST_F(LoweringOptionsModuleTest, ReportsANonStringAttribute) {
   EXPECT_EQ(LoweringOptions::readFor(module), LoweringOptions());
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0],
-            "'hw.loweringOptions' must be a string attribute, but got 3 : i32");
+            "'hw.loweringOptions' must be a string attribute, but got 3 : "
+            "i32; it holds comma-separated names among disallowPackedArrays, "
+            "disallowClockedAssertions, exprInEventControl");
 }
 
 TEST_F(LoweringOptionsModuleTest, RoundTripsThroughTheAttribute) {
@@ -187,7 +201,7 @@ static Operation *append(Block *block, StringRef name) {
   return op;
 }
 
-TEST_F(LoweringOptionsModuleTest, ReportsOnTheFirstOperationOfAKind) {
+TEST_F(LoweringOptionsModuleTest, ReportsOncePerDesign) {
   context.allowUnregisteredDialects();
   module->setAttr("hw.loweringOptions",
                   StringAttr::get(&context, "nope,disallowPackedArrays"));
@@ -198,38 +212,47 @@ TEST_F(LoweringOptionsModuleTest, ReportsOnTheFirstOperationOfAKind) {
   first->getRegion(0).push_back(inner);
   Operation *nested = append(inner, "test.nested");
 
-  // Every operation reads the options; only the design itself, the first of
-  // each kind and what lies inside those report.
-  for (Operation *op : {second, first, nested, other, module.getOperation()}) {
-    errors.clear();
+  // Every operation reads the options; whichever reads them first reports,
+  // at the design's location, and the others stay quiet.
+  for (Operation *op : {second, first, nested, other, module.getOperation()})
     EXPECT_TRUE(LoweringOptions::readFor(op).packedArraysForbidden);
-    EXPECT_EQ(errors.size(), op == second ? 0u : 1u);
-  }
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0], "unknown lowering option 'nope' in "
+                       "'hw.loweringOptions'; " +
+                           validNames);
+  EXPECT_EQ(locations[0], module.getLoc());
+
+  // Another design of the same context reports its own problems.
+  OwningOpRef<ModuleOp> another = ModuleOp::create(UnknownLoc::get(&context));
+  another.get()->setAttr("hw.loweringOptions",
+                         StringAttr::get(&context, "nope"));
+  LoweringOptions::readFor(*another);
+  EXPECT_EQ(errors.size(), 2u);
 }
 
-TEST_F(LoweringOptionsModuleTest, CacheReportsOncePerAttribute) {
+TEST_F(LoweringOptionsModuleTest, CacheReadsOncePerAttribute) {
   context.allowUnregisteredDialects();
   module->setAttr("hw.loweringOptions", StringAttr::get(&context, "nope"));
   Operation *first = append(module.getBody(), "test.unit");
   Operation *second = append(module.getBody(), "test.unit");
 
-  // Met first on a later operation, the problem waits for the first one.
   LoweringOptionsCache cache;
   cache.get(second);
-  EXPECT_TRUE(errors.empty());
   cache.get(first);
   cache.get(first);
   EXPECT_EQ(errors.size(), 1u);
 
-  // A copy keeps what was reported; a new attribute is read again.
+  // A copy keeps what was read; a new attribute is read and reported again.
   LoweringOptionsCache copy = cache;
   copy.get(first);
   EXPECT_EQ(errors.size(), 1u);
   module->setAttr("hw.loweringOptions",
-                  StringAttr::get(&context, "disallowPackedArrays,odd"));
+                  StringAttr::get(&context, "disallowPackedArrays,odd,even"));
   EXPECT_TRUE(copy.get(first).packedArraysForbidden);
   ASSERT_EQ(errors.size(), 2u);
-  EXPECT_EQ(errors[1], "unknown lowering option 'odd'");
+  EXPECT_EQ(errors[1], "unknown lowering options 'odd', 'even' in "
+                       "'hw.loweringOptions'; " +
+                           validNames);
 }
 
 } // namespace

@@ -28,7 +28,7 @@
 // STUBBED-NOT: {{^}}module
 // UNSTUBBED-NOT: module Ext(
 
-// BADPASS: svt-translate: cannot parse --pass-pipeline: {{.*}}'no-such-pass' does not refer to a registered pass
+// BADPASS: svt-translate: error: unknown pass 'no-such-pass' in the pipeline
 // ANCHOR: svt-translate: --pass-pipeline must run on builtin.module, not on hw.module
 // BOTH: svt-translate: --pass-pipeline and --recommended-pipeline exclude each other
 // REPORTED: error.mlir:[[# @LINE + 6]]:1: error: element "x.json" of "firrtl.moduleHierarchyFile" is not an output file; it is skipped

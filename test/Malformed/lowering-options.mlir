@@ -1,8 +1,8 @@
 // Malformed emission options ("hw.loweringOptions" on the design): the two
 // passes that read them, hw-legalize-modules and prettify-verilog, report
-// each problem once, on the first module, and go on with the options that
-// could be read (documented: these reports do not fail the pass). The other
-// passes do not read the attribute and say nothing.
+// the problems once, as one error at the design, and go on with the options
+// that could be read (documented: these reports do not fail the pass). The
+// other passes do not read the attribute and say nothing.
 // RUN: svt-opt %s -split-input-file -verify-diagnostics --pass-pipeline='builtin.module(hw.module(hw-legalize-modules))' | FileCheck %s --check-prefix=LEGAL
 // RUN: svt-opt %s -split-input-file -verify-diagnostics --pass-pipeline='builtin.module(hw.module(prettify-verilog))' | FileCheck %s --check-prefix=PRETTY
 // RUN: svt-opt %s -split-input-file --pass-pipeline='builtin.module(hw.module(hw-cleanup),hw-stub-external-modules,sv-mask-non-synthesizable,hw-export-module-hierarchy)' 2>&1 | FileCheck %s --check-prefix=QUIET
@@ -13,8 +13,8 @@
 // LEGAL-LABEL: hw.module @NotText
 // LEGAL:         hw.array_get
 // PRETTY-LABEL: hw.module @NotText
+// expected-error @+1 {{'hw.loweringOptions' must be a string attribute, but got ["disallowPackedArrays"]; it holds comma-separated names among disallowPackedArrays, disallowClockedAssertions, exprInEventControl}}
 module attributes {hw.loweringOptions = ["disallowPackedArrays"]} {
-  // expected-error @+1 {{'hw.loweringOptions' must be a string attribute, but got ["disallowPackedArrays"]}}
   hw.module @NotText(in %a : i8, in %b : i8, in %i : i1, out y : i8) {
     %0 = hw.array_create %a, %b : i8
     %1 = hw.array_get %0[%i] : !hw.array<2xi8>, i1
@@ -26,8 +26,8 @@ module attributes {hw.loweringOptions = ["disallowPackedArrays"]} {
 // -----
 
 // LEGAL-LABEL: hw.module @Number
+// expected-error @+1 {{'hw.loweringOptions' must be a string attribute, but got 3 : i32; it holds comma-separated names among disallowPackedArrays, disallowClockedAssertions, exprInEventControl}}
 module attributes {hw.loweringOptions = 3 : i32} {
-  // expected-error @+1 {{'hw.loweringOptions' must be a string attribute, but got 3 : i32}}
   hw.module @Number() {}
 }
 
@@ -38,9 +38,9 @@ module attributes {hw.loweringOptions = 3 : i32} {
 // LEGAL-NOT:     hw.array_get
 // LEGAL:         sv.case casez %i : i1
 // LEGAL-LABEL: hw.module @Next
+// Both unknown names in one error.
+// expected-error @+1 {{unknown lowering options 'disallowpackedarrays', 'nope' in 'hw.loweringOptions'; the valid names are disallowPackedArrays, disallowClockedAssertions, exprInEventControl}}
 module attributes {hw.loweringOptions = "disallowpackedarrays, nope ,disallowPackedArrays"} {
-  // expected-error @+2 {{unknown lowering option 'disallowpackedarrays'}}
-  // expected-error @+1 {{unknown lowering option 'nope'}}
   hw.module @Unknown(in %a : i8, in %b : i8, in %i : i1, out y : i8) {
     %0 = hw.array_create %a, %b : i8
     %1 = hw.array_get %0[%i] : !hw.array<2xi8>, i1

@@ -7,15 +7,18 @@
 // RUN: not svt-opt %s --pass-pipeline='builtin.module(sv-trace-iverilog{top-only=2})' 2>&1 | FileCheck %s --check-prefix=BOOL2
 // BOOL2: for the --top-only option: '2' is invalid value for boolean argument! Try 0 or 1
 // RUN: not svt-opt %s --pass-pipeline='builtin.module(sv-mask-non-synthesizable{mode=hide})' 2>&1 | FileCheck %s --check-prefix=ENUM
-// ENUM: for the --mode option: Cannot find option named 'hide'!
+// ENUM: svt-opt: error: 'hide' is no value of option 'mode' of pass 'sv-mask-non-synthesizable'
+// ENUM-NEXT: its values: delete, ifdef
+// ENUM-NEXT: builtin.module(sv-mask-non-synthesizable{mode=hide})
 // RUN: not svt-opt %s --pass-pipeline='builtin.module(sv-trace-iverilog{modul=Top})' 2>&1 | FileCheck %s --check-prefix=UNKNOWN
-// UNKNOWN: error: <Pass-Options-Parser>: no such option modul
+// UNKNOWN: svt-opt: error: pass 'sv-trace-iverilog' has no option 'modul'; did you mean module?
+// UNKNOWN-NEXT: its options: dir-name (default: ./), module (default: none), top-only (default: true)
 // RUN: not svt-opt %s --pass-pipeline='builtin.module(hw-stub-external-modules{verbose=true})' 2>&1 | FileCheck %s --check-prefix=NOOPTIONS
-// NOOPTIONS: error: <Pass-Options-Parser>: no such option verbose
+// NOOPTIONS: svt-opt: error: pass 'hw-stub-external-modules' takes no options, but was given 'verbose'
 // RUN: not svt-opt %s --pass-pipeline='builtin.module(sv-mask-non-synthesizable{macro})' 2>&1 | FileCheck %s --check-prefix=NOVALUE
 // NOVALUE: for the --macro option: requires a value!
 // RUN: not svt-opt %s --pass-pipeline='builtin.module(hw-cleanups)' 2>&1 | FileCheck %s --check-prefix=NOPASS
-// NOPASS: error: {{.*}}'hw-cleanups' does not refer to a registered pass or pass pipeline
+// NOPASS: svt-opt: error: unknown pass 'hw-cleanups' in the pipeline; did you mean hw-cleanup?
 // RUN: not svt-opt %s --pass-pipeline='builtin.module(sv-mask-non-synthesizable{mode=delete)' 2>&1 | FileCheck %s --check-prefix=BRACE
 // BRACE: error: {{.*}}missing closing '}' while processing pass options
 // RUN: not svt-opt %s --pass-pipeline='builtin.module(hw-stub-external-modules' 2>&1 | FileCheck %s --check-prefix=PAREN

@@ -10,9 +10,11 @@
 
 // DUMP: sv-mask-non-synthesizable{macro=SYNTHESIS mode=ifdef}
 // SET: sv-mask-non-synthesizable{macro=FOO mode=delete}
-// BAD: Cannot find option named 'Ifdef'!
-// UPPER: Cannot find option named 'Delete'!
-// NOVALUE: Cannot find option named ''!
+// BAD: svt-opt: error: 'Ifdef' is no value of option 'mode' of pass 'sv-mask-non-synthesizable'; did you mean ifdef?
+// BAD-NEXT: its values: delete, ifdef
+// UPPER: svt-opt: error: 'Delete' is no value of option 'mode' of pass 'sv-mask-non-synthesizable'; did you mean delete?
+// NOVALUE: svt-opt: error: '' is no value of option 'mode' of pass 'sv-mask-non-synthesizable'
+// NOVALUE-NEXT: its values: delete, ifdef
 
 // HELP:      {{^ *}}--hw-cleanup{{ +}}-{{ +}}Cleanup transformations for operations in hw.module bodies{{$}}
 // HELP-NEXT: {{^ *}}--merge-always-blocks{{ +}}- Allow always and always_ff blocks to be merged{{$}}

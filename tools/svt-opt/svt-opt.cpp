@@ -5,8 +5,9 @@
 // calling the library's creation functions as any host would. Some passes
 // report errors and still succeed, so that the rest of the pipeline runs and
 // the output is written; the driver then exits with status 1 all the same,
-// so that a script sees that something went wrong. An output file that is
-// the input file itself is only replaced once the pipeline has succeeded.
+// so that a script sees that something went wrong. The output file is
+// written through a temporary beside it and replaced only once the pipeline
+// has succeeded; an interrupted run leaves it as it was.
 //
 //===----------------------------------------------------------------------===//
 
@@ -14,12 +15,18 @@
 #include "SVTransforms/Version.h"
 #include "SVTransforms/ir/Dialects.h"
 
+#include "OwnPasses.h"
+#include "ToolSupport.h"
+
+#include "mlir/Debug/Counter.h"
+#include "mlir/IR/AsmState.h"
 #include "mlir/IR/Diagnostics.h"
 #include "mlir/IR/DialectRegistry.h"
 #include "mlir/IR/MLIRContext.h"
 #include "mlir/Pass/PassManager.h"
 #include "mlir/Pass/PassRegistry.h"
 #include "mlir/Support/FileUtilities.h"
+#include "mlir/Support/Timing.h"
 #include "mlir/Tools/mlir-opt/MlirOptMain.h"
 #include "mlir/Transforms/Passes.h"
 #include "llvm/ADT/SmallString.h"
@@ -32,21 +39,6 @@
 #include "llvm/Support/raw_ostream.h"
 
 #include <atomic>
-
-using namespace trelvo::sv;
-
-/// Registers the library's passes under their arguments.
-static void registerSVTransformsPasses() {
-  mlir::registerPass([] { return createHWCleanup(); });
-  mlir::registerPass([] { return createPrettifyVerilog(); });
-  mlir::registerPass([] { return createHWLegalizeModules(); });
-  mlir::registerPass([] { return createHWEliminateInOutPorts(); });
-  mlir::registerPass([] { return createHWStubExternalModules(); });
-  mlir::registerPass([] { return createSVMaskNonSynthesizable(); });
-  mlir::registerPass([] { return createHWGeneratorCalloutPass(); });
-  mlir::registerPass([] { return createHWExportModuleHierarchy(); });
-  mlir::registerPass([] { return createSVTraceIVerilog(); });
-}
 
 /// Set when an error diagnostic reached the user during the run. Diagnostics
 /// of passes running on worker threads are reported through the context's
@@ -77,39 +69,45 @@ processInput(llvm::raw_ostream &os, std::unique_ptr<llvm::MemoryBuffer> input,
   return mlir::MlirOptMain(os, std::move(input), registry, config);
 }
 
-/// Runs the driver from `input` to `output`. The output file is kept when
-/// the pipeline succeeded, even when a pass reported errors on the way.
+/// Runs the driver from `input` to `output`. The output is opened first, so
+/// that a signal while the input is read removes its temporary; it replaces
+/// the output file when the pipeline succeeded, even when a pass reported
+/// errors on the way.
 static mlir::LogicalResult processFile(llvm::StringRef input,
                                        llvm::StringRef output,
                                        mlir::DialectRegistry &registry) {
+  std::string message;
+  std::unique_ptr<trelvo::tools::OutputFile> file =
+      trelvo::tools::OutputFile::open(output, message);
+  if (!file) {
+    llvm::errs() << message << "\n";
+    return mlir::failure();
+  }
   // A terminal as input is usually a mistake: the driver seems to hang.
   if (input == "-" && llvm::sys::Process::FileDescriptorIsDisplayed(0))
     llvm::errs() << "(processing input from stdin now, hit ctrl-c/ctrl-d to "
                     "interrupt)\n";
-  std::string message;
   std::unique_ptr<llvm::MemoryBuffer> buffer =
       mlir::openInputFile(input, &message);
   if (!buffer) {
     llvm::errs() << message << "\n";
     return mlir::failure();
   }
-  std::unique_ptr<llvm::ToolOutputFile> file =
-      mlir::openOutputFile(output, &message);
-  if (!file) {
-    llvm::errs() << message << "\n";
+  if (std::optional<size_t> start =
+          trelvo::tools::findVerilogStart(buffer->getBuffer())) {
+    trelvo::tools::reportAt(*buffer, *start, trelvo::tools::verilogHint);
     return mlir::failure();
   }
   if (mlir::failed(processInput(file->os(), std::move(buffer), registry)))
     return mlir::failure();
-  file->keep();
+  if (!file->commit(message)) {
+    llvm::errs() << message << "\n";
+    return mlir::failure();
+  }
   return mlir::success();
 }
 
-/// Runs the driver on the given files. The output file is opened, and so
-/// emptied, before the input is processed, and removed when the run fails: an
-/// output file that is the input file would lose the input either way. The
-/// output then goes to a new file beside it, which replaces the input only
-/// when the pipeline succeeds.
+/// Runs the driver on the given files.
 static mlir::LogicalResult run(int argc, char **argv, llvm::StringRef input,
                                llvm::StringRef output,
                                mlir::DialectRegistry &registry) {
@@ -118,45 +116,53 @@ static mlir::LogicalResult run(int argc, char **argv, llvm::StringRef input,
       mlir::MlirOptMainConfig::createFromCLOptions();
   if (config.shouldShowDialects() || config.shouldListPasses())
     return mlir::MlirOptMain(argc, argv, input, output, registry);
-
-  if (input == "-" || output == "-" ||
-      !llvm::sys::fs::equivalent(input, output))
-    return processFile(input, output, registry);
-
-  llvm::SmallString<128> temporary;
-  if (std::error_code error = llvm::sys::fs::createUniqueFile(
-          output + ".svt-opt-%%%%%%", temporary)) {
-    llvm::errs() << "cannot create a temporary output file beside '" << output
-                 << "': " << error.message() << "\n";
-    return mlir::failure();
-  }
-  if (mlir::failed(processFile(input, temporary, registry))) {
-    llvm::sys::fs::remove(temporary);
-    return mlir::failure();
-  }
-  if (std::error_code error = llvm::sys::fs::rename(temporary, output)) {
-    llvm::errs() << "cannot replace '" << output << "': " << error.message()
-                 << "\n";
-    llvm::sys::fs::remove(temporary);
-    return mlir::failure();
-  }
-  return mlir::success();
+  return processFile(input, output, registry);
 }
 
 int main(int argc, char **argv) {
   llvm::InitLLVM init(argc, argv);
+  trelvo::tools::installSignalHandlers();
+  llvm::DenseSet<llvm::cl::Option *> llvmOptions =
+      trelvo::tools::snapshotOptions();
+
   mlir::DialectRegistry registry;
   trelvo::registerHardwareDialects(registry);
-  registerSVTransformsPasses();
+  trelvo::tools::registerOwnPasses();
   // MLIR's own transformations (canonicalize, cse, symbol-dce, ...), as
   // mlir-opt offers them, to combine with ours.
   mlir::registerTransformsPasses();
   llvm::cl::AddExtraVersionPrinter([](llvm::raw_ostream &os) {
     os << "SVTransforms version " SVTRANSFORMS_VERSION "\n";
   });
-  auto [input, output] = mlir::registerAndParseCLIOptions(
-      argc, argv, "SVTransforms hardware IR optimizer driver\n", registry);
-  if (mlir::failed(run(argc, argv, input, output, registry)) || errorReported)
+
+  // What mlir::registerAndParseCLIOptions registers, so that the arguments
+  // can be checked against every option before LLVM parses them.
+  static llvm::cl::opt<std::string> inputFilename(
+      llvm::cl::Positional, llvm::cl::desc("<input file>"), llvm::cl::init("-"),
+      llvm::cl::cat(trelvo::tools::getToolCategory()));
+  static llvm::cl::opt<std::string> outputFilename(
+      "o", llvm::cl::desc("Output filename (default: - for stdout)"),
+      llvm::cl::value_desc("filename"), llvm::cl::init("-"),
+      llvm::cl::cat(trelvo::tools::getToolCategory()));
+  mlir::MlirOptMainConfig::registerCLOptions(registry);
+  mlir::registerAsmPrinterCLOptions();
+  mlir::registerMLIRContextCLOptions();
+  mlir::registerPassManagerCLOptions();
+  mlir::registerDefaultTimingManagerCLOptions();
+  mlir::tracing::DebugCounter::registerCLOptions();
+  trelvo::tools::organizeOptions(llvmOptions);
+  trelvo::tools::checkFlags(argc, argv);
+
+  std::string overview = trelvo::tools::describeOwnPasses(
+      "SVTransforms hardware IR optimizer driver");
+  overview += "\nAvailable Dialects: ";
+  llvm::raw_string_ostream os(overview);
+  llvm::interleaveComma(registry.getDialectNames(), os);
+  os << "\n";
+  llvm::cl::ParseCommandLineOptions(argc, argv, overview);
+  trelvo::tools::checkPipelines(argc, argv);
+  if (mlir::failed(run(argc, argv, inputFilename, outputFilename, registry)) ||
+      errorReported)
     return EXIT_FAILURE;
   return EXIT_SUCCESS;
 }

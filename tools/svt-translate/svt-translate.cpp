@@ -9,34 +9,40 @@
 // the original file and one exit status covers both steps. The exit status
 // is 1 whenever an error was reported, also when the output could still be
 // written; under -verify-diagnostics the expected diagnostics decide.
+// The driver is mlir-translate's, with the command-line checks, the help,
+// the output file committed by rename, the signal handling and the input
+// checks svt-opt has as well; empty input is an error.
 //
 //===----------------------------------------------------------------------===//
 
 #include "SVTransforms/Pipelines.h"
 #include "SVTransforms/ir/Dialects.h"
+#include "SVTransforms/ir/HW/HWOps.h"
 #include "SVTransforms/ir/Import/ImportYosysJSON.h"
 #include "SVTransforms/ir/Verilog/ExportVerilog.h"
 
+#include "OwnPasses.h"
+#include "ToolSupport.h"
+
+#include "mlir/IR/AsmState.h"
 #include "mlir/IR/BuiltinOps.h"
 #include "mlir/IR/Diagnostics.h"
 #include "mlir/IR/DialectRegistry.h"
+#include "mlir/IR/MLIRContext.h"
 #include "mlir/IR/Remarks.h"
 #include "mlir/Pass/PassManager.h"
 #include "mlir/Pass/PassRegistry.h"
-#include "mlir/Tools/mlir-translate/MlirTranslateMain.h"
+#include "mlir/Support/FileUtilities.h"
+#include "mlir/Support/Timing.h"
+#include "mlir/Support/ToolUtilities.h"
 #include "mlir/Tools/mlir-translate/Translation.h"
 #include "mlir/Transforms/Passes.h"
 #include "llvm/Support/CommandLine.h"
+#include "llvm/Support/InitLLVM.h"
 #include "llvm/Support/Path.h"
+#include "llvm/Support/SourceMgr.h"
 
 #include <atomic>
-
-// The passes are registered under their arguments by the generated inline
-// registration code, which calls the library's creation functions.
-namespace trelvo::sv {
-#define GEN_PASS_REGISTRATION
-#include "SVTransforms/Passes.h.inc"
-} // namespace trelvo::sv
 
 using namespace mlir;
 
@@ -44,17 +50,20 @@ static llvm::cl::opt<std::string> passPipeline(
     "pass-pipeline",
     llvm::cl::desc("Passes to run on the design before it is printed, as "
                    "svt-opt takes them ('builtin.module(...)')"),
-    llvm::cl::value_desc("pipeline"));
+    llvm::cl::value_desc("pipeline"),
+    llvm::cl::cat(trelvo::tools::getToolCategory()));
 static llvm::cl::opt<bool> recommendedPipeline(
     "recommended-pipeline",
     llvm::cl::desc("Run the recommended pipeline on the design before it is "
-                   "printed"));
+                   "printed"),
+    llvm::cl::cat(trelvo::tools::getToolCategory()));
 static llvm::cl::opt<std::string> remarksFilter(
     "remarks-filter",
     llvm::cl::desc("Show the remarks whose category matches this regular "
                    "expression (passes: their argument; the emitter: "
                    "export-verilog)"),
-    llvm::cl::value_desc("regex"));
+    llvm::cl::value_desc("regex"),
+    llvm::cl::cat(trelvo::tools::getToolCategory()));
 
 /// Set when an error diagnostic was reported during a translation.
 static std::atomic<bool> errorReported{false};
@@ -119,9 +128,12 @@ watchErrors(Operation *op,
   auto design = dyn_cast<ModuleOp>(op);
   if (!design)
     return op->emitError("expected a builtin.module holding the design");
-  if (failed(enableRemarks(op->getContext())) || failed(runPasses(design)))
+  if (failed(enableRemarks(op->getContext())) || failed(runPasses(design)) ||
+      failed(translate(design)))
     return failure();
-  return translate(design);
+  if (design.getOps<trelvo::hw::HWModuleOp>().empty())
+    emitWarning(design.getLoc(), "the design holds no hw.module to emit");
+  return success();
 }
 
 /// The directory of the output file (-o) that --export-verilog writes, where
@@ -139,8 +151,10 @@ static std::string getOtherFilesDirectory() {
 static void registerTranslations() {
   static llvm::cl::opt<std::string> outputDirectory(
       "output-dir",
-      llvm::cl::desc("Directory that --export-split-verilog writes into"),
-      llvm::cl::value_desc("directory"), llvm::cl::init("."));
+      llvm::cl::desc("Directory that --export-split-verilog writes into "
+                     "(default: .)"),
+      llvm::cl::value_desc("directory"), llvm::cl::init("."),
+      llvm::cl::cat(trelvo::tools::getToolCategory()));
 
   auto registerDialects = [](DialectRegistry &registry) {
     trelvo::registerHardwareDialects(registry);
@@ -173,23 +187,186 @@ static void registerTranslations() {
       registerDialects);
 }
 
-/// True when -verify-diagnostics is among the arguments.
-static bool verifyingDiagnostics(int argc, char **argv) {
-  for (int i = 1; i < argc; ++i) {
-    llvm::StringRef arg = llvm::StringRef(argv[i]).ltrim('-');
-    if (arg == "verify-diagnostics" || arg.starts_with("verify-diagnostics="))
-      return true;
+namespace {
+/// The command line of the driver, as mlir-translate has it.
+struct Options {
+  llvm::cl::opt<std::string> input{
+      llvm::cl::Positional, llvm::cl::desc("<input file>"), llvm::cl::init("-"),
+      llvm::cl::cat(trelvo::tools::getToolCategory())};
+  llvm::cl::opt<std::string> output{
+      "o", llvm::cl::desc("Output filename (default: - for stdout)"),
+      llvm::cl::value_desc("filename"), llvm::cl::init("-"),
+      llvm::cl::cat(trelvo::tools::getToolCategory())};
+  llvm::cl::list<const Translation *, bool, TranslationParser> translations{
+      llvm::cl::desc("Translations to perform"), llvm::cl::Required,
+      llvm::cl::cat(trelvo::tools::getToolCategory())};
+  llvm::cl::opt<bool> allowUnregistered{
+      "allow-unregistered-dialect",
+      llvm::cl::desc("Allow operation with no registered dialects "
+                     "(discouraged: testing only!)"),
+      llvm::cl::cat(trelvo::tools::getMLIRCategory())};
+  llvm::cl::opt<std::string> splitMarker{
+      "split-input-file",
+      llvm::cl::ValueOptional,
+      llvm::cl::callback([this](const std::string &value) {
+        if (value.empty())
+          splitMarker = kDefaultSplitMarker;
+      }),
+      llvm::cl::desc("Split the input file into chunks using the given or "
+                     "default marker and process each chunk independently"),
+      llvm::cl::init(""),
+      llvm::cl::cat(trelvo::tools::getMLIRCategory())};
+  llvm::cl::opt<std::string> outputSplitMarker{
+      "output-split-marker",
+      llvm::cl::desc("Split marker to use for merging the output"),
+      llvm::cl::init(""), llvm::cl::cat(trelvo::tools::getMLIRCategory())};
+  llvm::cl::opt<SourceMgrDiagnosticVerifierHandler::Level> verifyDiagnostics{
+      "verify-diagnostics",
+      llvm::cl::ValueOptional,
+      llvm::cl::desc("Check that emitted diagnostics match expected-* lines "
+                     "on the corresponding line"),
+      llvm::cl::values(
+          clEnumValN(SourceMgrDiagnosticVerifierHandler::Level::All, "all",
+                     "Check all diagnostics (expected, unexpected, "
+                     "near-misses)"),
+          clEnumValN(SourceMgrDiagnosticVerifierHandler::Level::All, "",
+                     "Check all diagnostics (expected, unexpected, "
+                     "near-misses)"),
+          clEnumValN(SourceMgrDiagnosticVerifierHandler::Level::OnlyExpected,
+                     "only-expected", "Check only expected diagnostics")),
+      llvm::cl::init(SourceMgrDiagnosticVerifierHandler::Level::None),
+      llvm::cl::cat(trelvo::tools::getMLIRCategory())};
+  llvm::cl::opt<bool> errorsOnly{
+      "error-diagnostics-only",
+      llvm::cl::desc("Filter all non-error diagnostics "
+                     "(discouraged: testing only!)"),
+      llvm::cl::cat(trelvo::tools::getMLIRCategory())};
+
+  bool verifying() const {
+    return verifyDiagnostics != SourceMgrDiagnosticVerifierHandler::Level::None;
   }
-  return false;
+};
+} // namespace
+
+/// Runs the translations on one chunk of the input, each on the output of
+/// the one before, the last into `os`.
+static LogicalResult translateChunk(const Options &options,
+                                    std::unique_ptr<llvm::MemoryBuffer> buffer,
+                                    raw_ostream &os) {
+  std::string dataIn, dataOut;
+  LogicalResult result = success();
+  for (auto [i, translation] : llvm::enumerate(options.translations)) {
+    bool last = i + 1 == options.translations.size();
+    if (i)
+      buffer = llvm::MemoryBuffer::getMemBuffer(dataIn);
+    dataOut.clear();
+    llvm::raw_string_ostream chained(dataOut);
+    raw_ostream &stream = last ? os : chained;
+
+    MLIRContext context;
+    context.allowUnregisteredDialects(options.allowUnregistered);
+    auto sourceMgr = std::make_shared<llvm::SourceMgr>();
+    sourceMgr->AddNewSourceBuffer(std::move(buffer), llvm::SMLoc());
+    if (options.verifying()) {
+      context.printOpOnDiagnostic(false);
+      SourceMgrDiagnosticVerifierHandler handler(*sourceMgr, &context,
+                                                 options.verifyDiagnostics);
+      (void)(*translation)(sourceMgr, stream, &context);
+      result = handler.verify();
+    } else if (options.errorsOnly) {
+      SourceMgrDiagnosticHandler handler(*sourceMgr, &context);
+      // Only errors reach the handler above; the others end here.
+      ScopedDiagnosticHandler filter(&context, [](Diagnostic &diag) {
+        return success(diag.getSeverity() != DiagnosticSeverity::Error);
+      });
+      result = (*translation)(sourceMgr, stream, &context);
+    } else {
+      SourceMgrDiagnosticHandler handler(*sourceMgr, &context);
+      result = (*translation)(sourceMgr, stream, &context);
+    }
+    if (failed(result))
+      return result;
+    std::swap(dataIn, dataOut);
+  }
+  return result;
+}
+
+/// Reads the input, checks it and translates it into the output file.
+static LogicalResult run(const Options &options) {
+  std::string message;
+  std::unique_ptr<trelvo::tools::OutputFile> output =
+      trelvo::tools::OutputFile::open(options.output, message);
+  if (!output) {
+    llvm::errs() << message << "\n";
+    return failure();
+  }
+  std::unique_ptr<llvm::MemoryBuffer> input;
+  if (auto alignment = options.translations[0]->getInputAlignment())
+    input = openInputFile(options.input, *alignment, &message);
+  else
+    input = openInputFile(options.input, &message);
+  if (!input) {
+    llvm::errs() << message << "\n";
+    return failure();
+  }
+  // A failed first stage of a pipe gives no input: no success.
+  if (input->getBufferSize() == 0) {
+    llvm::errs() << input->getBufferIdentifier()
+                 << ": error: empty input: expected an MLIR design\n";
+    return failure();
+  }
+  if (std::optional<size_t> start =
+          trelvo::tools::findVerilogStart(input->getBuffer())) {
+    trelvo::tools::reportAt(*input, *start, trelvo::tools::verilogHint);
+    return failure();
+  }
+  DefaultTimingManager timingManager;
+  applyDefaultTimingManagerCLOptions(timingManager);
+  TimingScope timing = timingManager.getRootScope();
+  auto translate = [&](std::unique_ptr<llvm::MemoryBuffer> chunk,
+                       raw_ostream &os) {
+    TimingScope scope = timing.nest("Translate");
+    return translateChunk(options, std::move(chunk), os);
+  };
+  if (failed(splitAndProcessBuffer(std::move(input), translate, output->os(),
+                                   options.splitMarker,
+                                   options.outputSplitMarker)))
+    return failure();
+  if (!output->commit(message)) {
+    llvm::errs() << message << "\n";
+    return failure();
+  }
+  return success();
 }
 
 int main(int argc, char **argv) {
+  llvm::InitLLVM init(argc, argv);
+  trelvo::tools::installSignalHandlers();
+  llvm::DenseSet<llvm::cl::Option *> llvmOptions =
+      trelvo::tools::snapshotOptions();
+  registerAsmPrinterCLOptions();
+  registerMLIRContextCLOptions();
+  registerTranslationCLOptions();
+  registerDefaultTimingManagerCLOptions();
   registerTranslations();
-  trelvo::sv::registerSVTransformsPasses();
+  trelvo::tools::registerOwnPasses();
   registerTransformsPasses();
-  LogicalResult result =
-      mlirTranslateMain(argc, argv, "SVTransforms SystemVerilog emitter");
-  if (failed(result))
+  static Options options;
+  trelvo::tools::organizeOptions(llvmOptions);
+  trelvo::tools::checkFlags(argc, argv);
+
+  // The translations, named at the top of the help.
+  std::string overview = "SVTransforms SystemVerilog emitter\n\nTranslations "
+                         "(one or more, applied in order):\n";
+  llvm::raw_string_ostream os(overview);
+  auto &parser = options.translations.getParser();
+  for (unsigned i = 0, e = parser.getNumOptions(); i != e; ++i)
+    os << "  --" << parser.getOption(i) << "\n      "
+       << parser.getDescription(i) << "\n";
+  llvm::cl::ParseCommandLineOptions(argc, argv, overview);
+  trelvo::tools::checkPipelines(argc, argv);
+
+  if (failed(run(options)))
     return 1;
-  return errorReported && !verifyingDiagnostics(argc, argv) ? 1 : 0;
+  return errorReported && !options.verifying() ? 1 : 0;
 }

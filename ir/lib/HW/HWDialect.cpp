@@ -17,3 +17,8 @@ void HWDialect::initialize() {
 #include "SVTransforms/ir/HW/HWOps.cpp.inc"
       >();
 }
+
+bool HWDialect::markOptionsReported(Operation *design, Attribute options) {
+  std::lock_guard<std::mutex> lock(reportedOptionsMutex);
+  return reportedOptions.insert({design, options}).second;
+}

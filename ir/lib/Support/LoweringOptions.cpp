@@ -2,14 +2,16 @@
 //
 // Parsing and printing of the emission options. The text is a comma-separated
 // list of option names; each name sets one flag. The options are read from
-// the "hw.loweringOptions" attribute of the top-level module, and problems in
-// it are reported on that module.
+// the "hw.loweringOptions" attribute of the top-level module; problems in it
+// are reported once per design, at the module's location.
 //
 //===----------------------------------------------------------------------===//
 
 #include "SVTransforms/ir/Support/LoweringOptions.h"
+#include "SVTransforms/ir/HW/HWDialect.h"
 
 #include "mlir/IR/Diagnostics.h"
+#include "llvm/ADT/StringExtras.h"
 #include "llvm/Support/raw_ostream.h"
 
 using namespace mlir;
@@ -43,54 +45,59 @@ static ModuleOp getDesign(Operation *op) {
   return op->getParentOfType<ModuleOp>();
 }
 
-/// The operation problems with the options of `design` are reported on when
-/// `op` reads them, or null when `op` should stay quiet: the design itself,
-/// or the first operation in the design's body of the kind of `op`'s
-/// ancestor there.
-static Operation *getReportingOp(ModuleOp design, Operation *op) {
-  if (op == design.getOperation())
-    return op;
-  Operation *top = design.getBody()->findAncestorOpInBlock(*op);
-  if (!top)
-    return nullptr;
-  for (Operation &candidate : *design.getBody())
-    if (candidate.getName() == top->getName())
-      return &candidate == top ? top : nullptr;
-  return nullptr;
+/// The valid option names, for messages.
+static std::string listOptionNames() {
+  std::string text;
+  for (const OptionName &option : optionNames) {
+    if (!text.empty())
+      text += ", ";
+    text += option.name;
+  }
+  return text;
 }
 
-/// Options read from the options attribute `attr` (null: the defaults); its
-/// problems go to `errorHandler`.
-static LoweringOptions
-readAttribute(Attribute attr, LoweringOptions::ErrorHandler errorHandler) {
+/// Options read from the options attribute `attr` (null: the defaults); the
+/// problems found go to `problems`, as one message.
+static LoweringOptions readAttribute(Attribute attr, std::string &problems) {
   if (!attr)
     return {};
+  llvm::raw_string_ostream os(problems);
   auto text = dyn_cast<StringAttr>(attr);
   if (!text) {
-    std::string message;
-    llvm::raw_string_ostream(message)
-        << "'" << LoweringOptions::attributeName
-        << "' must be a string attribute, but got " << attr;
-    errorHandler(message);
+    os << "'" << LoweringOptions::attributeName
+       << "' must be a string attribute, but got " << attr
+       << "; it holds comma-separated names among " << listOptionNames();
     return {};
   }
-  return LoweringOptions(text.getValue(), errorHandler);
+  SmallVector<std::string> unknown;
+  LoweringOptions options;
+  for (StringRef piece : llvm::split(text.getValue(), ',')) {
+    StringRef name = piece.trim();
+    options.parse(name, [&](const Twine &) {
+      unknown.push_back(("'" + name + "'").str());
+    });
+  }
+  if (!unknown.empty())
+    os << "unknown lowering option" << (unknown.size() > 1 ? "s " : " ")
+       << llvm::join(unknown, ", ") << " in '" << LoweringOptions::attributeName
+       << "'; the valid names are " << listOptionNames();
+  return options;
 }
 
-/// Reads the options of `op`'s design, reporting problems on `reporter`
-/// unless it is null. A report on the design itself carries only its
-/// location, so that the message does not come with the whole design.
-static LoweringOptions readReportingOn(Operation *op, Operation *reporter) {
+/// Reads the options of `op`'s design and reports their problems, once per
+/// design and context, as one error at the design's location: the
+/// attribute's place in the text, without the design printed under it.
+static LoweringOptions readReporting(Operation *op) {
+  ModuleOp design = getDesign(op);
   Attribute attr = LoweringOptions::getDesignAttribute(op);
-  if (!reporter)
-    return readAttribute(attr, [](const Twine &) {});
-  bool isDesign = isa<ModuleOp>(reporter);
-  return readAttribute(attr, [&](const Twine &message) {
-    if (isDesign)
-      mlir::emitError(reporter->getLoc(), message);
-    else
-      reporter->emitError(message);
-  });
+  std::string problems;
+  LoweringOptions options = readAttribute(attr, problems);
+  if (problems.empty())
+    return options;
+  auto *dialect = design->getContext()->getLoadedDialect<hw::HWDialect>();
+  if (!dialect || dialect->markOptionsReported(design, attr))
+    mlir::emitError(design.getLoc(), problems);
+  return options;
 }
 
 Attribute LoweringOptions::getDesignAttribute(Operation *op) {
@@ -99,28 +106,18 @@ Attribute LoweringOptions::getDesignAttribute(Operation *op) {
 }
 
 LoweringOptions LoweringOptions::readFor(Operation *op) {
-  ModuleOp design = getDesign(op);
-  if (!design)
+  if (!getDesign(op))
     return {};
-  return readReportingOn(op, getReportingOp(design, op));
+  return readReporting(op);
 }
 
 const LoweringOptions &LoweringOptionsCache::get(Operation *op) {
   Attribute current = LoweringOptions::getDesignAttribute(op);
-  if (!valid || current != attr) {
-    options = readReportingOn(op, nullptr);
-    attr = current;
-    valid = true;
-    reported = false;
-  }
-  if (reported)
+  if (valid && current == attr)
     return options;
-  ModuleOp design = getDesign(op);
-  Operation *reporter = design ? getReportingOp(design, op) : nullptr;
-  if (!reporter)
-    return options;
-  readReportingOn(op, reporter);
-  reported = true;
+  options = LoweringOptions::readFor(op);
+  attr = current;
+  valid = true;
   return options;
 }
 

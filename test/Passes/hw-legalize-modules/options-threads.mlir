@@ -1,12 +1,15 @@
-// Problems in the emission options are reported exactly once, on the first
-// module of the design, also when several threads legalize the modules with
-// clones of the pass (each clone parses the text on the first module it meets).
-// The driver exits with status 1 after the reported error.
+// Problems in the emission options are reported exactly once per design, at
+// the design's location and without the design printed under the message,
+// also when several threads legalize the modules with clones of the pass and
+// when several passes read the options. The driver exits with status 1 after
+// the reported error.
 // RUN: not svt-opt %s --pass-pipeline='builtin.module(hw.module(hw-legalize-modules))' 2>&1 >/dev/null | FileCheck %s
 // RUN: not svt-opt %s --pass-pipeline='builtin.module(hw.module(hw-legalize-modules))' --mlir-disable-threading 2>&1 >/dev/null | FileCheck %s
+// RUN: not svt-opt %s --pass-pipeline='builtin.module(hw.module(hw-legalize-modules,prettify-verilog),hw.module(hw-legalize-modules))' 2>&1 >/dev/null | FileCheck %s
 
-// CHECK:     options-threads.mlir:[[# @LINE + 4]]:3: error: unknown lowering option 'bogus'
+// CHECK:     options-threads.mlir:[[# @LINE + 4]]:1: error: unknown lowering option 'bogus' in 'hw.loweringOptions'; the valid names are disallowPackedArrays, disallowClockedAssertions, exprInEventControl
 // CHECK-NOT: error:
+// CHECK-NOT: see current operation
 
 module attributes {hw.loweringOptions = "bogus,disallowPackedArrays"} {
   hw.module @M0(in %a : i8, in %b : i8, out x : i8) {

@@ -1,6 +1,6 @@
 // The emission options decide what is legalized: without the attribute, or
 // with neither flag, nothing changes; problems in the options text are
-// reported on the first module only and do not fail the pass: the design is
+// reported once, at the design, and do not fail the pass: the design is
 // printed, and the driver exits with status 1 because of the reported errors.
 // RUN: not svt-opt %s --pass-pipeline='builtin.module(hw.module(hw-legalize-modules))' -split-input-file | FileCheck %s
 // RUN: not svt-opt %s --pass-pipeline='builtin.module(hw.module(hw-legalize-modules))' -split-input-file --mlir-disable-threading 2>&1 >/dev/null | FileCheck %s --check-prefix=DIAG
@@ -45,10 +45,12 @@ module attributes {hw.loweringOptions = "exprInEventControl"} {
 
 // -----
 
-// The unknown name is reported once, on the first module the pass runs on;
-// the known name still applies to both modules and the run succeeds.
-// DIAG:           options.mlir:[[@LINE+9]]:3: error: unknown lowering option 'bogus'
+// The unknown name is reported once, at the design; the known name still
+// applies to both modules and the run succeeds. The design is not printed
+// under the message.
+// DIAG:           options.mlir:[[@LINE+9]]:1: error: unknown lowering option 'bogus' in 'hw.loweringOptions'; the valid names are disallowPackedArrays, disallowClockedAssertions, exprInEventControl
 // DIAG-NOT:       error:
+// DIAG-NOT:       see current operation
 // CHECK-LABEL:    hw.module @First
 // CHECK-NOT:        hw.array
 // CHECK:            hw.output %a : i8

@@ -29,6 +29,20 @@ def HWDialect : Dialect {
     mlir::Type parseType(mlir::DialectAsmParser &parser) const override;
     void printType(mlir::Type type,
                    mlir::DialectAsmPrinter &printer) const override;
+
+    /// Records that the problems of the emission options `options` of the
+    /// design `design` have been reported; false when they already were.
+    /// Every pass and the emitter read the options, and each reports what is
+    /// wrong with them only when no one did before, so that a problem is
+    /// reported once per design and context.
+    bool markOptionsReported(mlir::Operation *design, mlir::Attribute options);
+
+  private:
+    std::mutex reportedOptionsMutex;
+    llvm::DenseSet<std::pair<mlir::Operation *, mlir::Attribute>>
+        reportedOptions;
+
+  public:
   }];
 }
 

@@ -46,14 +46,11 @@ struct LoweringOptions {
 
   /// The options in force for `op`: those of the nearest builtin.module
   /// holding it (`op` itself when it is one), the defaults when there is none
-  /// or it carries no options attribute. Problems with the attribute (an
-  /// unknown name, an attribute that is not a string) are reported as errors
-  /// once per design: only when `op` is the design itself or, below it, lies
-  /// in the first operation of its kind in the design's body (for the passes
-  /// that run on each hw.module, the first module). That operation does not
-  /// change while modules are processed in parallel, so the report is made
-  /// once and on the same operation with and without threads. The options
-  /// that could be read still apply.
+  /// or it carries no options attribute. Problems with the attribute (unknown
+  /// names, an attribute that is not a string) are reported as one error at
+  /// the design's location, naming the valid options, once per design and
+  /// context: whichever pass or thread reads the options first reports, the
+  /// others stay quiet. The options that could be read still apply.
   static LoweringOptions readFor(mlir::Operation *op);
 
   /// Applies the comma-separated option names in `text` on top of the current
@@ -88,8 +85,8 @@ struct LoweringOptions {
 
 /// The emission options for a pass that runs on many operations of a design,
 /// one object per pass (its clones copy it): `get` parses the options
-/// attribute only when it differs from the one seen last, and reports its
-/// problems once, on the operation `LoweringOptions::readFor` reports on.
+/// attribute only when it differs from the one seen last; its problems are
+/// reported as `LoweringOptions::readFor` reports them.
 class LoweringOptionsCache {
 public:
   /// The options in force for `op`, as `LoweringOptions::readFor(op)` gives.
@@ -101,8 +98,6 @@ private:
   mlir::Attribute attr;
   /// Whether `attr` and `options` hold anything yet.
   bool valid = false;
-  /// Whether the problems of `attr` have been reported.
-  bool reported = false;
   /// The options read from `attr`.
   LoweringOptions options;
 };
