@@ -6,7 +6,8 @@
 // them, then prints the output files. Everything is printed into memory
 // first, so that a design with an error prints and writes nothing. The split
 // export writes each file through a temporary file beside it and renames the
-// temporaries only once all of them are written.
+// temporaries only once all of them are written and the files they replace
+// are kept under a second name, which puts them back when a rename fails.
 //
 //===----------------------------------------------------------------------===//
 
@@ -22,6 +23,7 @@
 #include "llvm/ADT/StringSet.h"
 #include "llvm/Support/FileSystem.h"
 #include "llvm/Support/Path.h"
+#include "llvm/Support/Signals.h"
 
 using namespace mlir;
 using namespace trelvo;
@@ -325,53 +327,151 @@ std::string verilog::getFileMarker(StringRef fileName) {
   return ("// ----- 8< ----- FILE \"" + fileName + "\" ----- 8< -----").str();
 }
 
-/// Removes the temporary files in `temporaries`.
-static void removeAll(ArrayRef<std::string> temporaries) {
-  for (const std::string &path : temporaries)
-    llvm::sys::fs::remove(path);
+namespace {
+/// The files of a split export on their way into place: each written to a
+/// temporary beside its target, the targets that exist kept under a backup
+/// name, so that a failed rename can put back what was renamed before.
+class FileCommit {
+public:
+  ~FileCommit();
+
+  /// Writes `contents` to a temporary beside `target`.
+  std::error_code prepare(StringRef target, StringRef contents);
+
+  /// Keeps every existing target under a backup name (a hard link, else a
+  /// copy); changes no target.
+  std::error_code backUp(size_t &failed);
+
+  /// Renames every temporary over its target. When one fails, every target
+  /// renamed before gets its old file back, or is removed when it had none.
+  std::error_code commit(size_t &failed);
+
+private:
+  struct Entry {
+    std::string target, temporary, backup;
+  };
+  /// Removes `path` and stops removing it on a signal.
+  static void discard(std::string &path);
+
+  SmallVector<Entry> entries;
+};
+} // namespace
+
+void FileCommit::discard(std::string &path) {
+  if (path.empty())
+    return;
+  llvm::sys::fs::remove(path);
+  llvm::sys::DontRemoveFileOnSignal(path);
+  path.clear();
+}
+
+FileCommit::~FileCommit() {
+  for (Entry &entry : entries) {
+    discard(entry.temporary);
+    // A backup left after a successful commit is an old file's second name.
+    if (!entry.backup.empty())
+      llvm::sys::fs::remove(entry.backup);
+  }
+}
+
+std::error_code FileCommit::prepare(StringRef target, StringRef contents) {
+  Entry &entry = entries.emplace_back();
+  entry.target = target.str();
+  if (std::error_code error = llvm::sys::fs::create_directories(
+          llvm::sys::path::parent_path(target)))
+    return error;
+  int fd = -1;
+  SmallString<256> temporary;
+  if (std::error_code error = llvm::sys::fs::createUniqueFile(
+          target + ".tmp-%%%%%%", fd, temporary))
+    return error;
+  entry.temporary = temporary.str().str();
+  llvm::sys::RemoveFileOnSignal(entry.temporary);
+  llvm::raw_fd_ostream os(fd, /*shouldClose=*/true);
+  os << contents;
+  os.close();
+  if (os.has_error()) {
+    std::error_code error = os.error();
+    os.clear_error();
+    return error;
+  }
+  return {};
+}
+
+std::error_code FileCommit::backUp(size_t &failed) {
+  for (auto [index, entry] : llvm::enumerate(entries)) {
+    llvm::sys::fs::file_status status;
+    if (llvm::sys::fs::status(entry.target, status) ||
+        !llvm::sys::fs::is_regular_file(status))
+      continue;
+    SmallString<256> backup;
+    std::error_code error;
+    for (int attempt = 0; attempt < 16; ++attempt) {
+      llvm::sys::fs::createUniquePath(entry.target + ".bak-%%%%%%", backup,
+                                      /*MakeAbsolute=*/false);
+      error = llvm::sys::fs::create_hard_link(entry.target, backup);
+      if (error != std::errc::file_exists)
+        break;
+    }
+    if (error)
+      error = llvm::sys::fs::copy_file(entry.target, backup);
+    if (error) {
+      llvm::sys::fs::remove(backup);
+      failed = index;
+      return error;
+    }
+    entry.backup = backup.str().str();
+  }
+  return {};
+}
+
+std::error_code FileCommit::commit(size_t &failed) {
+  for (auto [index, entry] : llvm::enumerate(entries)) {
+    std::error_code error =
+        llvm::sys::fs::rename(entry.temporary, entry.target);
+    if (!error) {
+      llvm::sys::DontRemoveFileOnSignal(entry.temporary);
+      entry.temporary.clear();
+      continue;
+    }
+    failed = index;
+    for (Entry &done : MutableArrayRef(entries).take_front(index)) {
+      if (done.backup.empty()) {
+        llvm::sys::fs::remove(done.target);
+        continue;
+      }
+      if (!llvm::sys::fs::rename(done.backup, done.target))
+        done.backup.clear();
+    }
+    return error;
+  }
+  return {};
 }
 
 /// Writes `files` below `directory`: each to a temporary beside its place,
-/// then, once all are written, renamed into place.
+/// then, once all are written and the files they replace are kept, renamed
+/// into place. Any failure leaves the directory as it was.
 static LogicalResult writeFiles(ModuleOp design, StringRef directory,
                                 ArrayRef<OutputFile> files) {
-  SmallVector<std::string> temporaries, targets;
-  for (const OutputFile &file : files) {
+  SmallVector<std::string> targets;
+  FileCommit commit;
+  // Reported at the location alone: the operation itself is no help.
+  auto report = [&](size_t index, std::error_code error) {
+    return mlir::emitError(files[index].loc, "cannot write '")
+           << targets[index] << "': " << error.message();
+  };
+  for (auto [index, file] : llvm::enumerate(files)) {
     SmallString<256> target(directory);
     llvm::sys::path::append(target, file.path);
-    std::error_code error =
-        llvm::sys::fs::create_directories(llvm::sys::path::parent_path(target));
-    int fd = -1;
-    SmallString<256> temporary;
-    if (!error)
-      error = llvm::sys::fs::createUniqueFile(target + ".tmp-%%%%%%", fd,
-                                              temporary);
-    if (!error) {
-      temporaries.push_back(temporary.str().str());
-      llvm::raw_fd_ostream os(fd, /*shouldClose=*/true);
-      os << file.contents;
-      os.close();
-      if (os.has_error()) {
-        error = os.error();
-        os.clear_error();
-      }
-    }
-    // Reported at the location alone: the operation itself is no help.
-    if (error) {
-      removeAll(temporaries);
-      return mlir::emitError(file.loc, "cannot write '")
-             << target << "': " << error.message();
-    }
     targets.push_back(target.str().str());
+    if (std::error_code error = commit.prepare(target, file.contents))
+      return report(index, error);
   }
-  for (auto [index, temporary] : llvm::enumerate(temporaries)) {
-    if (std::error_code error =
-            llvm::sys::fs::rename(temporary, targets[index])) {
-      removeAll(ArrayRef(temporaries).drop_front(index));
-      return mlir::emitError(files[index].loc, "cannot write '")
-             << targets[index] << "': " << error.message();
-    }
-  }
+  size_t failed = 0;
+  if (std::error_code error = commit.backUp(failed))
+    return report(failed, error);
+  if (std::error_code error = commit.commit(failed))
+    return report(failed, error);
   return success();
 }
 

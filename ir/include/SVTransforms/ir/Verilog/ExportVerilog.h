@@ -35,7 +35,8 @@ mlir::LogicalResult exportVerilog(mlir::ModuleOp design, llvm::raw_ostream &os,
 /// `directory`, and `filelist.f`, the Verilog files in an order a compiler
 /// reads them (instantiated modules first). Every file is written to a
 /// temporary file beside it and renamed into place once all are written; a
-/// failure leaves no new or half-written file behind. An `emit.file` path
+/// failure, also of the last rename, leaves the directory as it was: no new,
+/// half-written or replaced file. An `emit.file` path
 /// that is absolute or climbs out of `directory` is an error on that file.
 mlir::LogicalResult exportSplitVerilog(mlir::ModuleOp design,
                                        llvm::StringRef directory);
