@@ -244,6 +244,18 @@ void HWGeneratorCalloutPass::runOnOperation() {
     return;
   }
 
+  // A schema name that no schema has selects nothing: the run is a no-op,
+  // which the user is told of rather than left to guess.
+  if (llvm::none_of(root.getOps<hw::HWGeneratorSchemaOp>(),
+                    [&](hw::HWGeneratorSchemaOp schema) {
+                      return schema.getDescriptor() == schemaName;
+                    })) {
+    mlir::emitWarning(root.getLoc())
+        << "no hw.generator.schema of the design has the name '" << schemaName
+        << "'; hw-generator-callout generates nothing";
+    return;
+  }
+
   for (auto generatedOp :
        llvm::make_early_inc_range(root.getOps<hw::HWModuleGeneratedOp>())) {
     auto schema = dyn_cast_or_null<hw::HWGeneratorSchemaOp>(

@@ -127,10 +127,17 @@ void SVTraceIVerilogPass::runOnOperation() {
   if (topOnly && failed(selectTopModule()))
     return signalPassFailure();
 
+  bool traced = false;
   for (auto module : getOperation().getOps<hw::HWModuleOp>()) {
     if (!moduleName.empty() &&
         moduleName != SymbolTable::getSymbolName(module).getValue())
       continue;
     traceModule(module);
+    traced = true;
   }
+  // A module name that names no module traces nothing; the user is told.
+  if (!traced && !moduleName.empty())
+    mlir::emitWarning(getOperation().getLoc())
+        << "no hw.module of the design is named '" << moduleName
+        << "'; sv-trace-iverilog traces nothing";
 }

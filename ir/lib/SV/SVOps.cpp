@@ -224,13 +224,22 @@ static void printMacroIdent(OpAsmPrinter &p, Operation *, MacroIdentAttr cond) {
 }
 
 //===----------------------------------------------------------------------===//
-// ConstantXOp
+// ConstantXOp, ConstantZOp
 //===----------------------------------------------------------------------===//
 
-LogicalResult ConstantXOp::verify() {
-  if (!hw::isHWValueType(getType()) || hw::getBitWidth(getType()) < 0)
-    return emitOpError("requires a hardware value type, got ") << getType();
+/// Checks that `op` yields a hardware value type with a bit width.
+static LogicalResult verifyFillConstant(Operation *op, Type type) {
+  if (!hw::isHWValueType(type) || hw::getBitWidth(type) < 0)
+    return op->emitOpError("requires a hardware value type, got ") << type;
   return success();
+}
+
+LogicalResult ConstantXOp::verify() {
+  return verifyFillConstant(*this, getType());
+}
+
+LogicalResult ConstantZOp::verify() {
+  return verifyFillConstant(*this, getType());
 }
 
 //===----------------------------------------------------------------------===//
@@ -394,6 +403,112 @@ void RegOp::build(OpBuilder &builder, OperationState &state, Type elementType,
   props.inner_sym = innerSym;
 }
 
+namespace {
+/// One step from a storage to a part of it: an element (`low` its index), a
+/// bit range [low, high) or a field; `known` is false for a dynamic index.
+struct AccessStep {
+  enum Kind { Element, Bits, Field } kind;
+  bool known = true;
+  uint64_t low = 0, high = 0;
+  StringAttr field;
+
+  /// False only when the two steps are known to reach disjoint parts.
+  bool overlaps(const AccessStep &other) const {
+    if (kind != other.kind || !known || !other.known)
+      return true;
+    if (kind == Field)
+      return field == other.field;
+    return low < other.high && other.low < high;
+  }
+};
+
+/// An assignment to a register or a part of it, and the steps to that part.
+struct RegisterWrite {
+  Operation *assignment;
+  SmallVector<AccessStep> path;
+
+  bool overlaps(const RegisterWrite &other) const {
+    for (auto [mine, theirs] : llvm::zip(path, other.path))
+      if (!mine.overlaps(theirs))
+        return false;
+    return true;
+  }
+};
+} // namespace
+
+/// The value of `index` when it is a constant.
+static std::optional<uint64_t> getConstantIndex(Value index) {
+  if (hw::getBitWidth(index.getType()) == 0)
+    return 0;
+  if (auto constant = index.getDefiningOp<hw::ConstantOp>())
+    if (constant.getValue().getActiveBits() <= 64)
+      return constant.getValue().getZExtValue();
+  return std::nullopt;
+}
+
+/// The step from its input that the accessor `op` takes, if it is one.
+static std::optional<AccessStep> getAccessStep(Operation *op) {
+  if (auto element = dyn_cast<ArrayIndexInOutOp>(op)) {
+    std::optional<uint64_t> index = getConstantIndex(element.getIndex());
+    return AccessStep{AccessStep::Element,
+                      index.has_value(),
+                      index.value_or(0),
+                      index.value_or(0) + 1,
+                      {}};
+  }
+  if (auto field = dyn_cast<StructFieldInOutOp>(op))
+    return AccessStep{AccessStep::Field, true, 0, 0, field.getFieldAttr()};
+  if (auto part = dyn_cast<IndexedPartSelectInOutOp>(op)) {
+    std::optional<uint64_t> base = getConstantIndex(part.getBase());
+    uint64_t width = part.getWidth();
+    if (!base || (part.getDecrement() && *base + 1 < width))
+      return AccessStep{AccessStep::Bits, false, 0, 0, {}};
+    uint64_t low = part.getDecrement() ? *base + 1 - width : *base;
+    return AccessStep{AccessStep::Bits, true, low, low + width, {}};
+  }
+  return std::nullopt;
+}
+
+/// Reports a continuous and a procedural assignment to overlapping parts of
+/// `reg`, which Verilog forbids: a variable written by `assign` may not be
+/// written by procedural code as well.
+static LogicalResult verifyAssignmentKinds(RegOp reg) {
+  SmallVector<RegisterWrite> continuous, procedural;
+  SmallVector<std::pair<Value, SmallVector<AccessStep>>> worklist;
+  worklist.push_back({reg.getResult(), {}});
+  while (!worklist.empty()) {
+    auto [value, path] = worklist.pop_back_val();
+    for (OpOperand &use : value.getUses()) {
+      Operation *user = use.getOwner();
+      if (use.getOperandNumber() != 0)
+        continue;
+      if (std::optional<AccessStep> step = getAccessStep(user)) {
+        SmallVector<AccessStep> longer(path);
+        longer.push_back(*step);
+        worklist.push_back({user->getResult(0), std::move(longer)});
+      } else if (isa<AssignOp>(user)) {
+        continuous.push_back({user, path});
+      } else if (isa<PAssignOp, BPAssignOp>(user)) {
+        procedural.push_back({user, path});
+      }
+    }
+  }
+  for (const RegisterWrite &assign : continuous)
+    for (const RegisterWrite &write : procedural)
+      if (assign.overlaps(write)) {
+        InFlightDiagnostic diag =
+            reg.emitOpError("is assigned both continuously and procedurally, "
+                            "which Verilog forbids");
+        diag.attachNote(assign.assignment->getLoc())
+            << "the continuous assignment ('sv.assign')";
+        diag.attachNote(write.assignment->getLoc())
+            << "the procedural assignment ('"
+            << write.assignment->getName().getStringRef() << "')";
+        return diag;
+      }
+  return success();
+}
+
 LogicalResult RegOp::verify() {
   if (failed(verifyStorageElement(*this, getElementType())))
     return failure();
@@ -401,7 +516,7 @@ LogicalResult RegOp::verify() {
     return emitOpError("initial value of type ")
            << init.getType() << " does not match the register's type "
            << getElementType();
-  return success();
+  return verifyAssignmentKinds(*this);
 }
 
 void RegOp::getAsmResultNames(OpAsmSetValueNameFn setNameFn) {

@@ -162,8 +162,8 @@ static bool isPlainSignal(Operation *def) {
 /// True for the expressions that are printed inline at every use: reads,
 /// accessors of storage, constants and parameter values.
 static bool isInlinedAtEveryUse(Operation *op) {
-  return isa<hw::ConstantOp, hw::ParamValueOp, sv::ConstantXOp, sv::ReadInOutOp,
-             sv::ArrayIndexInOutOp, sv::StructFieldInOutOp,
+  return isa<hw::ConstantOp, hw::ParamValueOp, sv::ConstantXOp, sv::ConstantZOp,
+             sv::ReadInOutOp, sv::ArrayIndexInOutOp, sv::StructFieldInOutOp,
              sv::IndexedPartSelectInOutOp>(op);
 }
 

@@ -133,7 +133,7 @@ private:
   void printIndex(Value index);
   void printArraySlice(hw::ArraySliceOp op);
   void printArrayGet(hw::ArrayGetOp op);
-  void printConstantX(Type type);
+  void printConstantX(Type type, char fill = 'x');
 
   /// The name `value` is printed by, or empty.
   StringRef lookupName(Value value) const {
@@ -1007,23 +1007,25 @@ void Printer::printConstant(const APInt &value) {
   os << digits;
 }
 
-void Printer::printConstantX(Type type) {
+/// Prints a value of `type` whose every bit is `fill`: x, or z for a
+/// released value. Sized, so that it also stands in a concatenation.
+void Printer::printConstantX(Type type, char fill) {
   type = hw::getCanonicalType(type);
   if (auto array = dyn_cast<hw::UnpackedArrayType>(type)) {
     os << "'{default: ";
-    printConstantX(array.getElementType());
+    printConstantX(array.getElementType(), fill);
     os << "}";
     return;
   }
   if (!isPackedType(type)) {
-    os << "'{default: 'x}";
+    os << "'{default: '" << fill << "}";
     return;
   }
   int64_t width = hw::getBitWidth(type);
   if (isa<IntegerType>(type))
-    os << width << "'bx";
+    os << width << "'b" << fill;
   else
-    os << "{" << width << "{1'bx}}";
+    os << "{" << width << "{1'b" << fill << "}}";
 }
 
 void Printer::printAggregateConstant(Type type, Attribute fields) {
@@ -1144,6 +1146,8 @@ void Printer::printInline(Operation *op, Prec context) {
         os << state->public_.parameterNames.lookup(op.getParameterAttr());
       })
       .Case<sv::ConstantXOp>([&](auto op) { printConstantX(op.getType()); })
+      .Case<sv::ConstantZOp>(
+          [&](auto op) { printConstantX(op.getType(), 'z'); })
       .Case<sv::ReadInOutOp>([&](auto op) { printLValue(op.getInput()); })
       .Case<comb::AddOp>([&](auto op) { printOperatorList(op, " + ", prec); })
       .Case<comb::SubOp>([&](auto op) { printOperatorList(op, " - ", prec); })

@@ -404,3 +404,10 @@ hw.module @ProceduralUseBeforeDef() {
     %x = sv.read_inout %r : !hw.inout<i8>
   }
 }
+
+// -----
+
+hw.module @FloatZ() {
+  // expected-error @below {{'sv.constantZ' op requires a hardware value type, got 'f32'}}
+  %z = sv.constantZ : f32
+}

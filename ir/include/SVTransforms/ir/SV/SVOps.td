@@ -41,6 +41,24 @@ def ConstantXOp : SVOp<"constantX", [Pure, SVExpression]> {
   let hasVerifier = 1;
 }
 
+def ConstantZOp : SVOp<"constantZ", [Pure, SVExpression]> {
+  let summary = "a high-impedance (all-Z) value of a hardware type";
+  let description = [{
+    A released value, all bits Z, of a hardware value type with a bit width:
+    what a tristate driver writes to an inout when it lets go of it. It
+    stands wherever `sv.constantX` may.
+
+    ```mlir
+    %z = sv.constantZ : i8
+    %v = comb.mux %en, %d, %z : i8
+    sv.assign %pad, %v : i8
+    ```
+  }];
+  let results = (outs AnyType:$result);
+  let assemblyFormat = "attr-dict `:` qualified(type($result))";
+  let hasVerifier = 1;
+}
+
 def ReadInOutOp : SVOp<"read_inout", [SVExpression,
     MemoryEffects<[MemRead]>,
     InferTypeOpAdaptor]> {
