@@ -620,13 +620,22 @@ std::unique_ptr<OutputFile> OutputFile::open(StringRef path,
   file->path = target.str().str();
   int fd = -1;
   SmallString<256> temporary;
+  // The interrupting signals wait until the temporary is registered for
+  // removal, so that none can leave it behind.
+  sigset_t interrupts, previous;
+  sigemptyset(&interrupts);
+  for (int signal : interruptSignals)
+    sigaddset(&interrupts, signal);
+  sigprocmask(SIG_BLOCK, &interrupts, &previous);
   code = sys::fs::createUniqueFile(target + ".tmp-%%%%%%", fd, temporary);
+  if (!code)
+    sys::RemoveFileOnSignal(temporary);
+  sigprocmask(SIG_SETMASK, &previous, nullptr);
   if (code) {
     error = "cannot open output file '" + path.str() + "': " + code.message();
     return nullptr;
   }
   file->temporary = temporary.str().str();
-  sys::RemoveFileOnSignal(file->temporary);
   if (exists)
     (void)sys::fs::setPermissions(fd, status.permissions());
   file->stream = std::make_unique<raw_fd_ostream>(fd, /*shouldClose=*/true);
