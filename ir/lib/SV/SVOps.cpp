@@ -414,10 +414,10 @@ struct AccessStep {
 
   /// False only when the two steps are known to reach disjoint parts.
   bool overlaps(const AccessStep &other) const {
-    if (kind != other.kind || !known || !other.known)
+    // Fields count as one: Icarus Verilog takes a struct written by an
+    // assign for a net and refuses procedural writes to any of its fields.
+    if (kind != other.kind || kind == Field || !known || !other.known)
       return true;
-    if (kind == Field)
-      return field == other.field;
     return low < other.high && other.low < high;
   }
 };

@@ -1,8 +1,8 @@
 // A register written by a continuous sv.assign and by procedural code as
 // well is refused, with both assignments named: Verilog forbids it and
 // iverilog rejects such output. Parts of a register that are known to be
-// disjoint (other constant elements, fields or bit ranges) may be written in
-// the two ways.
+// disjoint (other constant elements or bit ranges) may be written in the two
+// ways; the fields of a struct may not, as iverilog refuses them.
 // RUN: svt-opt %s -split-input-file -verify-diagnostics
 // RUN: not svt-opt %s -split-input-file 2>&1 | FileCheck %s
 
@@ -74,7 +74,23 @@ hw.module @Bits(in %a : i4, in %b : i4) {
 
 // -----
 
-// Disjoint parts: other constant elements, other fields, other bits.
+// Other fields of one struct: Icarus Verilog refuses them as well.
+hw.module @Fields(in %clk : i1, in %a : i8, in %b : i8) {
+  // expected-error @+1 {{is assigned both continuously and procedurally}}
+  %s = sv.reg : !hw.inout<!hw.struct<x: i8, y: i8>>
+  %x = sv.struct_field_inout %s["x"] : !hw.inout<!hw.struct<x: i8, y: i8>>
+  %y = sv.struct_field_inout %s["y"] : !hw.inout<!hw.struct<x: i8, y: i8>>
+  // expected-note @+1 {{the continuous assignment}}
+  sv.assign %x, %a : i8
+  sv.alwaysff(posedge %clk) {
+    // expected-note @+1 {{the procedural assignment}}
+    sv.passign %y, %b : i8
+  }
+}
+
+// -----
+
+// Disjoint parts: other constant elements, other bits.
 hw.module @Disjoint(in %clk : i1, in %a : i8, in %b : i8, in %n : i4) {
   %arr = sv.reg : !hw.inout<!hw.array<2xi8>>
   %c0 = hw.constant 0 : i1
@@ -82,10 +98,6 @@ hw.module @Disjoint(in %clk : i1, in %a : i8, in %b : i8, in %n : i4) {
   %e0 = sv.array_index_inout %arr[%c0] : !hw.inout<!hw.array<2xi8>>, i1
   %e1 = sv.array_index_inout %arr[%c1] : !hw.inout<!hw.array<2xi8>>, i1
   sv.assign %e0, %a : i8
-  %s = sv.reg : !hw.inout<!hw.struct<x: i8, y: i8>>
-  %x = sv.struct_field_inout %s["x"] : !hw.inout<!hw.struct<x: i8, y: i8>>
-  %y = sv.struct_field_inout %s["y"] : !hw.inout<!hw.struct<x: i8, y: i8>>
-  sv.assign %x, %a : i8
   %v = sv.reg : !hw.inout<i8>
   %b0 = hw.constant 0 : i3
   %b4 = hw.constant 4 : i3
@@ -94,7 +106,6 @@ hw.module @Disjoint(in %clk : i1, in %a : i8, in %b : i8, in %n : i4) {
   sv.assign %lo, %n : i4
   sv.alwaysff(posedge %clk) {
     sv.passign %e1, %b : i8
-    sv.passign %y, %b : i8
     sv.passign %hi, %n : i4
   }
 }
