@@ -168,6 +168,26 @@ LogicalResult HWInOutPortConversion::init() {
            << ", which its module writes, from a procedural region; the "
               "assignment that replaces it cannot stand there";
 
+  // The assignment made at each instance must not meet a procedural write of
+  // the same register, which Verilog forbids beside a continuous one.
+  if (!writers.empty())
+    for (igraph::InstanceRecord *record : converter.getModuleNode()->uses()) {
+      Operation *instance = record->getInstance();
+      if (!instance)
+        continue;
+      Value connected = instance->getOperand(origPort.argNum);
+      if (Operation *write = sv::findOverlappingProceduralWrite(connected)) {
+        InFlightDiagnostic diag =
+            instance->emitOpError()
+            << "connects inout port " << origPort.getName()
+            << ", which its module writes, to a register that is also "
+               "written procedurally; the continuous assignment that "
+               "replaces the connection cannot stand beside that write";
+        diag.attachNote(write->getLoc()) << "the procedural write";
+        return diag;
+      }
+    }
+
   // The new ports are named after the inout port. A name that a port the
   // conversion keeps (any port but an inout one) already has, or that both
   // new ports would share, would give the module two ports of one name.

@@ -128,6 +128,10 @@ FAILS = {
         r"'hw\.instance' op connects inout port .*, which its module writes, "
         r"from a procedural region; the assignment that replaces it cannot "
         r"stand there",
+        r"'hw\.instance' op connects inout port .*, which its module writes, "
+        r"to a register that is also written procedurally; the continuous "
+        r"assignment that replaces the connection cannot stand beside that "
+        r"write",
         r"cycle detected in instance graph",
     ],
     "sv-trace-iverilog": [

@@ -469,11 +469,11 @@ static std::optional<AccessStep> getAccessStep(Operation *op) {
   return std::nullopt;
 }
 
-/// Reports a continuous and a procedural assignment to overlapping parts of
-/// `reg`, which Verilog forbids: a variable written by `assign` may not be
-/// written by procedural code as well.
-static LogicalResult verifyAssignmentKinds(RegOp reg) {
-  SmallVector<RegisterWrite> continuous, procedural;
+/// Gathers the continuous and the procedural assignments to `reg` and to its
+/// parts, each with the steps from `reg` to the part it writes.
+static void collectRegisterWrites(RegOp reg,
+                                  SmallVectorImpl<RegisterWrite> &continuous,
+                                  SmallVectorImpl<RegisterWrite> &procedural) {
   SmallVector<std::pair<Value, SmallVector<AccessStep>>> worklist;
   worklist.push_back({reg.getResult(), {}});
   while (!worklist.empty()) {
@@ -493,6 +493,14 @@ static LogicalResult verifyAssignmentKinds(RegOp reg) {
       }
     }
   }
+}
+
+/// Reports a continuous and a procedural assignment to overlapping parts of
+/// `reg`, which Verilog forbids: a variable written by `assign` may not be
+/// written by procedural code as well.
+static LogicalResult verifyAssignmentKinds(RegOp reg) {
+  SmallVector<RegisterWrite> continuous, procedural;
+  collectRegisterWrites(reg, continuous, procedural);
   for (const RegisterWrite &assign : continuous)
     for (const RegisterWrite &write : procedural)
       if (assign.overlaps(write)) {
@@ -507,6 +515,29 @@ static LogicalResult verifyAssignmentKinds(RegOp reg) {
         return diag;
       }
   return success();
+}
+
+Operation *sv::findOverlappingProceduralWrite(Value inout) {
+  // The steps from the register down to `inout`, gathered upwards.
+  RegisterWrite target{nullptr, {}};
+  Value value = inout;
+  while (Operation *def = value.getDefiningOp()) {
+    std::optional<AccessStep> step = getAccessStep(def);
+    if (!step)
+      break;
+    target.path.push_back(*step);
+    value = def->getOperand(0);
+  }
+  auto reg = value.getDefiningOp<RegOp>();
+  if (!reg)
+    return nullptr;
+  std::reverse(target.path.begin(), target.path.end());
+  SmallVector<RegisterWrite> continuous, procedural;
+  collectRegisterWrites(reg, continuous, procedural);
+  for (const RegisterWrite &write : procedural)
+    if (target.overlaps(write))
+      return write.assignment;
+  return nullptr;
 }
 
 LogicalResult RegOp::verify() {

@@ -113,3 +113,39 @@ module {
     hw.output
   }
 }
+
+// -----
+
+// The assignment that replaces a written inout at an instance cannot go to a
+// register that a procedural block writes too: Verilog refuses a variable
+// written both ways. A procedural write to a disjoint part is no obstacle.
+hw.module @Writer(inout %io : i2, in %a : i2) {
+  sv.assign %io, %a : i2
+  hw.output
+}
+hw.module @DisjointPart(in %clk : i1, in %a : i2) {
+  %r = sv.reg : !hw.inout<i4>
+  %c0 = hw.constant 0 : i2
+  %c2 = hw.constant 2 : i2
+  %low = sv.indexed_part_select_inout %r[%c0 : 2] : !hw.inout<i4>, i2
+  %high = sv.indexed_part_select_inout %r[%c2 : 2] : !hw.inout<i4>, i2
+  sv.always posedge %clk {
+    sv.passign %high, %a : i2
+  }
+  hw.instance "w" @Writer(io: %low : !hw.inout<i2>, a: %a : i2) -> ()
+  hw.output
+}
+hw.module @SamePart(in %clk : i1, in %a : i2) {
+  %r = sv.reg : !hw.inout<i4>
+  %c1 = hw.constant 1 : i2
+  %mid = sv.indexed_part_select_inout %r[%c1 : 2] : !hw.inout<i4>, i2
+  %bit = sv.indexed_part_select_inout %r[%c1 : 1] : !hw.inout<i4>, i2
+  %b = comb.extract %a from 0 : (i2) -> i1
+  sv.always posedge %clk {
+    // expected-note @below {{the procedural write}}
+    sv.passign %bit, %b : i1
+  }
+  // expected-error @below {{'hw.instance' op connects inout port io, which its module writes, to a register that is also written procedurally; the continuous assignment that replaces the connection cannot stand beside that write}}
+  hw.instance "w" @Writer(io: %mid : !hw.inout<i2>, a: %a : i2) -> ()
+  hw.output
+}

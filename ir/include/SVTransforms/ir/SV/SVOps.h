@@ -90,6 +90,13 @@ private:
 /// followed by letters, digits, '_' and '$'.
 bool isSimpleIdentifier(llvm::StringRef name);
 
+/// A procedural assignment (`sv.passign`, `sv.bpassign`) to a part of the
+/// register behind `inout` (an `sv.reg`, or a part of one reached through
+/// inout accessors) that may overlap what `inout` denotes; null when there is
+/// none or `inout` is not a register. A continuous `sv.assign` to `inout`
+/// beside such a write would make the register fail to verify.
+mlir::Operation *findOverlappingProceduralWrite(mlir::Value inout);
+
 } // namespace trelvo::sv
 
 #define GET_OP_CLASSES
