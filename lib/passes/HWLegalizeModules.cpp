@@ -58,6 +58,16 @@ using IndexValuePairs = SmallVector<std::pair<Value, Value>, 3u>;
 using ElementBuilder = function_ref<void(ArrayRef<uint64_t> indices,
                                          MutableArrayRef<Value> elements)>;
 
+/// Gives the operation defining `replacement` the Verilog wire name of `op`,
+/// which it replaces with the same value, unless it has a name of its own.
+static void carryWireName(Operation *op, Value replacement) {
+  StringAttr name = sv::getWireName(op);
+  Operation *def = replacement.getDefiningOp();
+  if (!name || !def || def->getNumResults() != 1 || sv::getWireName(def))
+    return;
+  def->setAttr(sv::getWireNameAttrName(), name);
+}
+
 namespace {
 struct HWLegalizeModulesPass
     : public sv::impl::HWLegalizeModulesBase<HWLegalizeModulesPass> {
@@ -428,6 +438,7 @@ void HWLegalizeModulesPass::forwardElementRead(Operation *read,
           sv::ConstantXOp::create(builder, read->getLoc(), resultType);
   }
 
+  carryWireName(read, replacement);
   read->getResult(0).replaceAllUsesWith(replacement);
   Operation *indexOp = read->getOperand(1).getDefiningOp();
   read->erase();
@@ -913,6 +924,7 @@ bool HWLegalizeModulesPass::lowerDynamicArrayGet(hw::ArrayGetOp op) {
   Value reg =
       lowerLookupToCasez(*op, input, index, arrayType.getElementType(), values);
   Value read = sv::ReadInOutOp::create(builder, op.getLoc(), reg);
+  carryWireName(op, read);
   op.getResult().replaceAllUsesWith(read);
   return true;
 }

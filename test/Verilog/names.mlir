@@ -3,7 +3,21 @@
 // are renamed; a module clashing with an external module's Verilog name is
 // renamed; struct fields named like keywords get a trailing '_'. Verbatim
 // substitutions and instances use the names as printed.
+// Every rename of a module, port or instance is reported as a remark of
+// category export-verilog, with its reason; declarations and labels that
+// clash take a suffix without one.
 // RUN: svt-translate --export-verilog %s | FileCheck %s
+// RUN: svt-translate --export-verilog %s -o /dev/null --remarks-filter=export-verilog 2>&1 \
+// RUN:   | FileCheck %s --check-prefix=REMARK --implicit-check-not=remark:
+// RUN: svt-translate --export-verilog %s -o /dev/null 2>&1 | count 0
+
+// REMARK: names.mlir:[[# @LINE + 39]]:3: remark: [Analysis] rename | Category:export-verilog | Function=Busy_0 | Remark="module 'Busy' is printed as 'Busy_0': the name is taken in its scope"
+// REMARK: names.mlir:[[# @LINE + 50]]:3: remark: [Analysis] rename | Category:export-verilog | Function=wire_0 | Remark="module 'wire' is printed as 'wire_0': a reserved word"
+// REMARK: remark: [Analysis] rename | Category:export-verilog | Function=Busy_0 | Remark="port 'reg' is printed as 'reg_0': a reserved word"
+// REMARK: remark: [Analysis] rename | Category:export-verilog | Function=Busy_0 | Remark="port 'a b' is printed as 'a_b': not a legal identifier"
+// REMARK: remark: [Analysis] rename | Category:export-verilog | Function=Busy_0 | Remark="port '1x' is printed as '_1x': not a legal identifier"
+// REMARK: remark: [Analysis] rename | Category:export-verilog | Function=Busy_0 | Remark="port 'output' is printed as 'output_0': a reserved word"
+// REMARK: names.mlir:[[# @LINE + 40]]:5: remark: [Analysis] rename | Category:export-verilog | Function=Busy_0 | Remark="instance 'module' is printed as 'module_0': a reserved word"
 
 // CHECK: module Busy_0(
 // CHECK-NEXT:   input  logic reg_0,

@@ -24,6 +24,20 @@ void SVDialect::initialize() {
 
 LogicalResult SVDialect::verifyOperationAttribute(Operation *op,
                                                   NamedAttribute attribute) {
+  if (attribute.getName() == getWireNameAttrName()) {
+    auto name = dyn_cast<StringAttr>(attribute.getValue());
+    if (!name || name.getValue().empty())
+      return op->emitOpError("'")
+             << getWireNameAttrName() << "' must be a non-empty string, got "
+             << attribute.getValue();
+    if (op->getNumResults() != 1)
+      return op->emitOpError("'")
+             << getWireNameAttrName()
+             << "' names the one result of an operation, but the operation "
+                "has "
+             << op->getNumResults();
+    return success();
+  }
   if (attribute.getName() != getSVAttributesAttrName())
     return success();
   auto array = dyn_cast<ArrayAttr>(attribute.getValue());

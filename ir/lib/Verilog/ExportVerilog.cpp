@@ -166,6 +166,9 @@ void DesignEmitter::nameModules() {
     state->names = context.reserved;
     state->public_.verilogName =
         moduleNames.newName(sanitizeName(module.getSymName()));
+    if (state->public_.verilogName != module.getSymName())
+      reportRename(module.getLoc(), state->public_.verilogName, "module",
+                   module.getSymName(), state->public_.verilogName);
     context.moduleStates[module] = std::move(state);
   }
 }

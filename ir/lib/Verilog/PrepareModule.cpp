@@ -70,6 +70,9 @@ private:
 
   /// Records `name` (made legal and unique) for `value`.
   StringRef nameValue(Value value, StringRef name);
+  /// Names the value of the expression `op` after what the design calls it:
+  /// its "sv.wire_name", else the storage it reads, else `_GEN`.
+  void nameExpression(Operation *op);
   /// A legal, unique name made from `name`.
   StringRef newName(StringRef name) {
     return state.names.newName(sanitizeName(name));
@@ -280,11 +283,40 @@ StringRef ModulePreparer::nameValue(Value value, StringRef name) {
   return legal;
 }
 
+void ModulePreparer::nameExpression(Operation *op) {
+  if (StringAttr name = sv::getWireName(op)) {
+    nameValue(op->getResult(0), name.getValue());
+    return;
+  }
+  // A read takes the design's name of the port, register or wire it reads.
+  if (auto read = dyn_cast<sv::ReadInOutOp>(op)) {
+    Value root = getStorageRoot(read.getInput());
+    StringRef storage;
+    if (auto arg = dyn_cast<BlockArgument>(root)) {
+      for (const hw::PortInfo &port : module.getPortList())
+        if (!port.isOutput() && port.argNum == arg.getArgNumber())
+          storage = port.getName();
+    } else if (auto reg = root.getDefiningOp<sv::RegOp>())
+      storage = reg.getName().value_or("");
+    else if (auto wire = root.getDefiningOp<sv::WireOp>())
+      storage = wire.getName().value_or("");
+    if (!storage.empty()) {
+      nameValue(op->getResult(0), storage);
+      return;
+    }
+  }
+  nameValue(op->getResult(0), "_GEN");
+}
+
 LogicalResult ModulePreparer::nameParametersAndPorts() {
   ModuleNames &names = state.public_;
   for (Attribute attr : module.getParameters()) {
     auto param = cast<hw::ParamDeclAttr>(attr);
-    names.parameterNames[param.getName()] = newName(param.getName());
+    StringRef name = newName(param.getName());
+    names.parameterNames[param.getName()] = name;
+    if (name != param.getName().getValue())
+      reportRename(module.getLoc(), names.verilogName, "parameter",
+                   param.getName(), name);
   }
 
   Block *body = module.getBodyBlock();
@@ -304,6 +336,11 @@ LogicalResult ModulePreparer::nameParametersAndPorts() {
     }
     StringRef name = newName(port.getName());
     names.portNames.push_back(name);
+    if (name != port.getName())
+      reportRename(!port.loc || isa<UnknownLoc>(port.loc)
+                       ? module.getLoc()
+                       : Location(port.loc),
+                   names.verilogName, "port", port.getName(), name);
     if (!port.isOutput())
       state.valueNames[body->getArgument(port.argNum)] = name;
   }
@@ -321,6 +358,9 @@ LogicalResult ModulePreparer::nameInstance(hw::InstanceOp op) {
            << ", which must be replaced before emission";
   StringRef name = newName(op.getInstanceName());
   state.opNames[op] = name;
+  if (name != op.getInstanceName())
+    reportRename(op.getLoc(), state.public_.verilogName, "instance",
+                 op.getInstanceName(), name);
   if (auto sym = op.getInnerSymAttr())
     if (StringAttr symName = sym.getSymIfExists(0))
       state.public_.innerSymbolNames[symName] = name;
@@ -406,7 +446,7 @@ void ModulePreparer::nameValues(Operation *op) {
       op->getNumResults() != 1 || isa<hw::InOutType>(op->getResultTypes()[0]))
     return;
   if (expressionNeedsName(op))
-    nameValue(op->getResult(0), "_GEN");
+    nameExpression(op);
 }
 
 unsigned ModulePreparer::getStatementIndex(Operation *op) {
@@ -448,7 +488,7 @@ void ModulePreparer::nameRead(sv::ReadInOutOp op) {
   if (!needsName && sv::isInProceduralRegion(op))
     needsName = !printedOnlyAt(value, op->getBlock(), getStatementIndex(op));
   if (needsName)
-    nameValue(value, "_GEN");
+    nameExpression(op);
 }
 
 /// How deep the text of an inlined expression may nest: deeper text is no
@@ -488,7 +528,7 @@ void ModulePreparer::limitInlineDepth() {
             depth = std::max(depth, depths.lookup(def) + 1);
       if (depth > maxInlineDepth &&
           !isa<hw::InOutType>(op->getResult(0).getType())) {
-        nameValue(op->getResult(0), "_GEN");
+        nameExpression(op);
         depth = 0;
       }
       depths[op] = depth;

@@ -56,6 +56,12 @@ std::string getQuotedName(llvm::StringRef name);
 /// are and are no legal identifiers. Macro names are checked by their
 /// declarations' verifier.
 LogicalResult checkWrittenNames(Operation *op);
+/// Reports, as the analysis remark "rename" of category "export-verilog",
+/// that the `what` (port, module, instance, parameter) called `name` in the
+/// IR is printed as `printed`, and why. Nothing when remarks are off.
+void reportRename(mlir::Location loc, llvm::StringRef module,
+                  llvm::StringRef what, llvm::StringRef name,
+                  llvm::StringRef printed);
 
 /// True for types without bits; values of them are left out of the output.
 bool isZeroWidth(mlir::Type type);

@@ -9,6 +9,7 @@
 
 #include "VerilogInternals.h"
 
+#include "mlir/IR/Remarks.h"
 #include "llvm/ADT/StringExtras.h"
 #include "llvm/ADT/StringSet.h"
 
@@ -317,4 +318,24 @@ std::string verilog::detail::getQuotedName(StringRef name) {
   llvm::printEscapedString(name, os);
   os << "'";
   return text;
+}
+
+void verilog::detail::reportRename(mlir::Location loc, StringRef module,
+                                   StringRef what, StringRef name,
+                                   StringRef printed) {
+  auto options = mlir::remark::RemarkOpts::name("rename")
+                     .category("export-verilog")
+                     .function(module);
+  auto remark = mlir::remark::analysis(loc, options);
+  if (!remark)
+    return;
+  StringRef reason = "the name is taken in its scope";
+  if (name.empty())
+    reason = "it has no name";
+  else if (isReservedWord(name))
+    reason = "a reserved word";
+  else if (sanitizeName(name) != name)
+    reason = "not a legal identifier";
+  remark << (what + " '" + name + "' is printed as '" + printed + "': " + reason)
+                .str();
 }

@@ -411,3 +411,27 @@ hw.module @FloatZ() {
   // expected-error @below {{'sv.constantZ' op requires a hardware value type, got 'f32'}}
   %z = sv.constantZ : f32
 }
+
+// -----
+
+hw.module @WireNameNotAString(in %a : i8, in %b : i8, out y : i8) {
+  // expected-error @below {{'comb.add' op 'sv.wire_name' must be a non-empty string, got 3 : i64}}
+  %0 = comb.add %a, %b {sv.wire_name = 3} : i8
+  hw.output %0 : i8
+}
+
+// -----
+
+hw.module @WireNameEmpty(in %a : i8, in %b : i8, out y : i8) {
+  // expected-error @below {{'comb.add' op 'sv.wire_name' must be a non-empty string, got ""}}
+  %0 = comb.add %a, %b {sv.wire_name = ""} : i8
+  hw.output %0 : i8
+}
+
+// -----
+
+hw.module @WireNameWithoutResult(in %a : i1) {
+  // expected-error @below {{'sv.initial' op 'sv.wire_name' names the one result of an operation, but the operation has 0}}
+  sv.initial attributes {sv.wire_name = "x"} {
+  }
+}

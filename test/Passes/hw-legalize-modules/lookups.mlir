@@ -226,4 +226,17 @@ hw.module @Locations(in %A : !hw.array<3xi8> loc("array"), in %i : i2,
   %0 = hw.array_get %A[%i] : !hw.array<3xi8>, i2 loc("lookup")
   hw.output %0 : i8
 }
+// The read that replaces a lookup keeps the lookup's Verilog wire name, and
+// so does the element that a constant lookup of a taken-apart array reads.
+// CHECK-LABEL: hw.module @WireNames
+// CHECK:         sv.read_inout %{{.+}} {sv.wire_name = "picked"} : !hw.inout<i8>
+// CHECK:         comb.add %a, %b {sv.wire_name = "second"} : i8
+hw.module @WireNames(in %A : !hw.array<4xi8>, in %i : i2, in %a : i8, in %b : i8, out o : i8, out p : i8) {
+  %0 = hw.array_get %A[%i] {sv.wire_name = "picked"} : !hw.array<4xi8>, i2
+  %s = comb.add %a, %b : i8
+  %arr = hw.array_create %a, %s : i8
+  %c0 = hw.constant 0 : i1
+  %1 = hw.array_get %arr[%c0] {sv.wire_name = "second"} : !hw.array<2xi8>, i1
+  hw.output %0, %1 : i8, i8
+}
 }

@@ -26,6 +26,15 @@ namespace trelvo::sv {
 /// annotations: an array of `#sv.attribute`.
 inline llvm::StringRef getSVAttributesAttrName() { return "sv.attributes"; }
 
+/// The discardable attribute that names the value of an expression in the
+/// Verilog output, where it is printed through a wire: a non-empty string.
+inline llvm::StringRef getWireNameAttrName() { return "sv.wire_name"; }
+
+/// The "sv.wire_name" of `op`, or null.
+inline mlir::StringAttr getWireName(mlir::Operation *op) {
+  return op->getAttrOfType<mlir::StringAttr>(getWireNameAttrName());
+}
+
 /// True when `op` carries a non-empty "sv.attributes" array.
 bool hasSVAttributes(mlir::Operation *op);
 

@@ -25,6 +25,19 @@ def SVDialect : Dialect {
     such regions and `NonProceduralOp` ones only outside them. The
     discardable attribute "sv.attributes", a list of `#sv.attribute`, is
     verified on every operation that carries it.
+
+    The discardable attribute "sv.wire_name", a non-empty string on an
+    operation with one result, is the design's name for that value: where
+    the Verilog output prints the value through a wire, the wire takes this
+    name (made legal and unique in its module). Without it the wire is named
+    after what the value reads (a read of `count` gives `count`, an output
+    `count` of instance `counter` gives `counter_count`), else `_GEN`.
+    Passes that replace an operation by another that computes the same value
+    carry the name over, as MLIR's own passes keep attributes.
+
+    ```mlir
+    %sum = comb.add %a, %b {sv.wire_name = "sum"} : i8
+    ```
   }];
   let dependentDialects = ["::trelvo::hw::HWDialect"];
   let useDefaultAttributePrinterParser = 1;
