@@ -108,8 +108,8 @@ static LogicalResult enableRemarks(MLIRContext *context) {
   if (remarksFilter.empty())
     return success();
   remark::RemarkCategories categories;
-  categories.all = categories.passed = categories.missed =
-      categories.analysis = categories.failed = remarksFilter.getValue();
+  categories.all = categories.passed = categories.missed = categories.analysis =
+      categories.failed = remarksFilter.getValue();
   return remark::enableOptimizationRemarks(
       *context, /*streamer=*/nullptr,
       std::make_unique<remark::RemarkEmittingPolicyAll>(), categories,

@@ -337,9 +337,8 @@ LogicalResult ModulePreparer::nameParametersAndPorts() {
     StringRef name = newName(port.getName());
     names.portNames.push_back(name);
     if (name != port.getName())
-      reportRename(!port.loc || isa<UnknownLoc>(port.loc)
-                       ? module.getLoc()
-                       : Location(port.loc),
+      reportRename(!port.loc || isa<UnknownLoc>(port.loc) ? module.getLoc()
+                                                          : Location(port.loc),
                    names.verilogName, "port", port.getName(), name);
     if (!port.isOutput())
       state.valueNames[body->getArgument(port.argNum)] = name;

@@ -336,6 +336,7 @@ void verilog::detail::reportRename(mlir::Location loc, StringRef module,
     reason = "a reserved word";
   else if (sanitizeName(name) != name)
     reason = "not a legal identifier";
-  remark << (what + " '" + name + "' is printed as '" + printed + "': " + reason)
+  remark << (what + " '" + name + "' is printed as '" + printed +
+             "': " + reason)
                 .str();
 }
