@@ -40,6 +40,9 @@ TEST(LoweringOptionsTest, DefaultsAreAllOff) {
   EXPECT_FALSE(options.packedArraysForbidden);
   EXPECT_FALSE(options.clockedAssertionsForbidden);
   EXPECT_FALSE(options.eventControlExpressionsAllowed);
+  EXPECT_EQ(options.locationInfoStyle,
+            LoweringOptions::LocationInfoStyle::Comments);
+  EXPECT_EQ(options.maxLineLength, 100u);
   EXPECT_EQ(options.toString(), "");
 }
 
@@ -121,7 +124,7 @@ protected:
   std::vector<Location> locations;
   const std::string validNames =
       "the valid names are disallowPackedArrays, disallowClockedAssertions, "
-      "exprInEventControl";
+      "exprInEventControl, locationInfoStyle=..., maxLineLength=...";
 };
 
 TEST_F(LoweringOptionsModuleTest, NullAndBareModulesGiveDefaults) {
@@ -166,17 +169,81 @@ TEST_F(LoweringOptionsModuleTest, ReportsANonStringAttribute) {
   EXPECT_EQ(errors[0],
             "'hw.loweringOptions' must be a string attribute, but got 3 : "
             "i32; it holds comma-separated names among disallowPackedArrays, "
-            "disallowClockedAssertions, exprInEventControl");
+            "disallowClockedAssertions, exprInEventControl, "
+            "locationInfoStyle=..., maxLineLength=...");
+}
+
+TEST_F(LoweringOptionsModuleTest, ReportsABadValueByItsOwnMessage) {
+  module->setAttr(
+      "hw.loweringOptions",
+      StringAttr::get(&context, "nope,maxLineLength=5,locationInfoStyle=x"));
+  LoweringOptions options = LoweringOptions::readFor(module);
+  EXPECT_EQ(options.maxLineLength, 100u);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0],
+            "unknown lowering option 'nope' in 'hw.loweringOptions'; " +
+                validNames +
+                "; lowering option 'maxLineLength' takes a number of at least "
+                "20, not '5'; lowering option 'locationInfoStyle' takes "
+                "comments, none or attributes, not 'x'");
+}
+
+TEST(LoweringOptionsTest, ParsesValuedOptions) {
+  using Style = LoweringOptions::LocationInfoStyle;
+  struct Case {
+    const char *text;
+    Style style;
+    unsigned length;
+    const char *error;
+  };
+  const Case cases[] = {
+      {"locationInfoStyle=none", Style::None, 100, nullptr},
+      {"locationInfoStyle = attributes", Style::Attributes, 100, nullptr},
+      {"locationInfoStyle=attributes,locationInfoStyle=comments",
+       Style::Comments, 100, nullptr},
+      {"maxLineLength=80", Style::Comments, 80, nullptr},
+      {"maxLineLength=20,locationInfoStyle=none", Style::None, 20, nullptr},
+      {"locationInfoStyle=yosys", Style::Comments, 100,
+       "lowering option 'locationInfoStyle' takes comments, none or "
+       "attributes, not 'yosys'"},
+      {"maxLineLength=19", Style::Comments, 100,
+       "lowering option 'maxLineLength' takes a number of at least 20, not "
+       "'19'"},
+      {"maxLineLength=wide", Style::Comments, 100,
+       "lowering option 'maxLineLength' takes a number of at least 20, not "
+       "'wide'"},
+      {"maxLineLength", Style::Comments, 100,
+       "lowering option 'maxLineLength' takes a number of at least 20, not "
+       "''"},
+  };
+  for (const Case &c : cases) {
+    std::vector<std::string> messages;
+    LoweringOptions options = parseCollecting(c.text, messages);
+    EXPECT_EQ(options.locationInfoStyle, c.style) << c.text;
+    EXPECT_EQ(options.maxLineLength, c.length) << c.text;
+    if (c.error) {
+      ASSERT_EQ(messages.size(), 1u) << c.text;
+      EXPECT_EQ(messages[0], c.error) << c.text;
+    } else {
+      EXPECT_TRUE(messages.empty()) << c.text;
+    }
+  }
 }
 
 TEST_F(LoweringOptionsModuleTest, RoundTripsThroughTheAttribute) {
-  // Every combination of the three flags survives toString, the attribute
-  // and parsing back.
-  for (unsigned bits = 0; bits < 8; ++bits) {
+  // Every combination of the three flags and of the valued options survives
+  // toString, the attribute and parsing back.
+  for (unsigned bits = 0; bits < 32; ++bits) {
     LoweringOptions options;
     options.packedArraysForbidden = bits & 1;
     options.clockedAssertionsForbidden = bits & 2;
     options.eventControlExpressionsAllowed = bits & 4;
+    if (bits & 8)
+      options.locationInfoStyle =
+          bits & 16 ? LoweringOptions::LocationInfoStyle::None
+                    : LoweringOptions::LocationInfoStyle::Attributes;
+    if (bits & 16)
+      options.maxLineLength = 72;
 
     std::vector<std::string> messages;
     EXPECT_EQ(parseCollecting(options.toString(), messages), options) << bits;

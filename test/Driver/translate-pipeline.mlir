@@ -1,15 +1,18 @@
 // svt-translate runs passes on the design before printing it, in one process:
 // --recommended-pipeline prints what svt-opt's recommended pipeline piped
-// into svt-translate prints, --pass-pipeline takes any pipeline on the
-// design. A pipeline that cannot be parsed, or both options at once, is an
+// into svt-translate prints when the pipe carries the locations, with the
+// locations of the original file; a pipe without them leaves the output
+// without any. --pass-pipeline takes any pipeline on the design. A pipeline that cannot be parsed, or both options at once, is an
 // error with exit status 1 and no output; a pass that reports an error and
 // goes on lets the output be written, with exit status 1.
 // RUN: rm -rf %t && mkdir -p %t/one %t/two
 // RUN: svt-translate --export-split-verilog --output-dir=%t/one --recommended-pipeline %s
-// RUN: svt-opt %s --pass-pipeline='builtin.module(hw-stub-external-modules,hw.module(hw-legalize-modules,hw-cleanup,prettify-verilog),sv-mask-non-synthesizable,hw-export-module-hierarchy)' \
+// RUN: svt-opt %s --mlir-print-debuginfo --pass-pipeline='builtin.module(hw-stub-external-modules,hw.module(hw-legalize-modules,hw-cleanup,prettify-verilog),sv-mask-non-synthesizable,hw-export-module-hierarchy)' \
 // RUN:   | svt-translate --export-split-verilog --output-dir=%t/two
 // RUN: diff -r %t/one %t/two
 // RUN: FileCheck %s --input-file=%t/one/Top.sv --check-prefix=RECOMMENDED
+// RUN: svt-opt %s --pass-pipeline='builtin.module(hw-stub-external-modules)' \
+// RUN:   | svt-translate --export-verilog | FileCheck %s --check-prefix=PIPE
 // RUN: svt-translate --export-verilog %s --pass-pipeline='builtin.module(hw-stub-external-modules)' | FileCheck %s --check-prefix=STUBBED
 // RUN: not svt-translate --export-verilog %s --pass-pipeline='builtin.module(no-such-pass)' -o %t/bad.sv 2>&1 | FileCheck %s --check-prefix=BADPASS
 // RUN: not svt-translate --export-verilog %s --pass-pipeline='hw.module(hw-cleanup)' 2>&1 | FileCheck %s --check-prefix=ANCHOR
@@ -21,8 +24,12 @@
 
 // RECOMMENDED:      module Top(
 // RECOMMENDED:      `ifndef SYNTHESIS
-// RECOMMENDED-NEXT:   assert property (@(posedge clk) a);
-// RECOMMENDED:      Ext e (
+// RECOMMENDED-NEXT:   assert property (@(posedge clk) a); // translate-pipeline.mlir:[[# @LINE + 22]]:3
+// RECOMMENDED:      Ext e ( // translate-pipeline.mlir:[[# @LINE + 20]]:3
+
+// PIPE-NOT: //
+// PIPE:     Ext e (
+// PIPE-NOT: //
 
 // STUBBED:     module Ext(
 // STUBBED-NOT: {{^}}module

@@ -1,6 +1,7 @@
 // An expression used once in its own block is inlined, others are named. A
 // read in procedural code is inlined only when no blocking assignment or
-// other statement stands between it and its use. A selection needs a name
+// other statement stands between it and its use; else a temporary named
+// after the register it reads keeps the value. A selection needs a name
 // to select from, and so does a clock unless the emission options allow
 // expressions there (second run).
 // RUN: svt-translate --export-verilog %s | FileCheck %s
@@ -21,8 +22,8 @@
 // CHECK-NEXT:   wire [7:0] _GEN_0;
 // CHECK-NEXT:   logic [7:0] r;
 // CHECK-NEXT:   logic [7:0] q;
-// CHECK-NEXT:   logic [7:0] _GEN_6;
-// CHECK-NEXT:   logic [7:0] _GEN_7;
+// CHECK-NEXT:   logic [7:0] r_0;
+// CHECK-NEXT:   logic [7:0] q_0;
 // CHECK-NEXT:   wire [7:0] _GEN_1;
 // CHECK-NEXT:   wire [3:0] _GEN_2;
 // CHECK-NEXT:   wire _GEN_3;
@@ -34,11 +35,11 @@
 // CHECK-NEXT:   assign _GEN_0 = a + a;
 // CHECK-NEXT:   always @(posedge clk) begin
 // CHECK-NEXT:     r <= _GEN_0;
-// CHECK-NEXT:     _GEN_6 = r;
-// CHECK-NEXT:     _GEN_7 = q;
+// CHECK-NEXT:     r_0 = r;
+// CHECK-NEXT:     q_0 = q;
 // CHECK-NEXT:     r = a;
-// CHECK-NEXT:     q = _GEN_6;
-// CHECK-NEXT:     r <= _GEN_7;
+// CHECK-NEXT:     q = r_0;
+// CHECK-NEXT:     r <= q_0;
 // CHECK-NEXT:     q <= q;
 // CHECK-NEXT:   end
 // CHECK-NEXT:   assign _GEN_1 = a + b;

@@ -1,9 +1,10 @@
 //===- LoweringOptions.cpp - emission options -----------------------------===//
 //
 // Parsing and printing of the emission options. The text is a comma-separated
-// list of option names; each name sets one flag. The options are read from
-// the "hw.loweringOptions" attribute of the top-level module; problems in it
-// are reported once per design, at the module's location.
+// list of option names; each name sets one flag, or, as `name=value`, gives
+// a valued option its value. The options are read from the
+// "hw.loweringOptions" attribute of the top-level module; problems in it are
+// reported once per design, at the module's location.
 //
 //===----------------------------------------------------------------------===//
 
@@ -45,6 +46,10 @@ static ModuleOp getDesign(Operation *op) {
   return op->getParentOfType<ModuleOp>();
 }
 
+/// The options that take a value, as `name=value`.
+static const llvm::StringLiteral valuedOptionNames[] = {"locationInfoStyle",
+                                                        "maxLineLength"};
+
 /// The valid option names, for messages.
 static std::string listOptionNames() {
   std::string text;
@@ -53,6 +58,8 @@ static std::string listOptionNames() {
       text += ", ";
     text += option.name;
   }
+  for (StringRef name : valuedOptionNames)
+    text += (", " + name + "=...").str();
   return text;
 }
 
@@ -69,18 +76,27 @@ static LoweringOptions readAttribute(Attribute attr, std::string &problems) {
        << "; it holds comma-separated names among " << listOptionNames();
     return {};
   }
-  SmallVector<std::string> unknown;
+  SmallVector<std::string> unknown, badValues;
   LoweringOptions options;
   for (StringRef piece : llvm::split(text.getValue(), ',')) {
     StringRef name = piece.trim();
-    options.parse(name, [&](const Twine &) {
-      unknown.push_back(("'" + name + "'").str());
+    // A valued option with a bad value has its own message; any other
+    // problem is an unknown name.
+    bool valued =
+        llvm::is_contained(valuedOptionNames, name.split('=').first.rtrim());
+    options.parse(name, [&](const Twine &message) {
+      if (valued)
+        badValues.push_back(message.str());
+      else
+        unknown.push_back(("'" + name + "'").str());
     });
   }
   if (!unknown.empty())
     os << "unknown lowering option" << (unknown.size() > 1 ? "s " : " ")
        << llvm::join(unknown, ", ") << " in '" << LoweringOptions::attributeName
        << "'; the valid names are " << listOptionNames();
+  for (const std::string &message : badValues)
+    os << (problems.empty() ? "" : "; ") << message;
   return options;
 }
 
@@ -128,6 +144,32 @@ void LoweringOptions::parse(StringRef text, ErrorHandler errorHandler) {
     StringRef name = piece.trim();
     if (name.empty())
       continue;
+    auto [key, value] = name.split('=');
+    key = key.rtrim();
+    value = value.ltrim();
+    if (key == "locationInfoStyle") {
+      if (value == "comments")
+        locationInfoStyle = LocationInfoStyle::Comments;
+      else if (value == "none")
+        locationInfoStyle = LocationInfoStyle::None;
+      else if (value == "attributes")
+        locationInfoStyle = LocationInfoStyle::Attributes;
+      else
+        errorHandler("lowering option 'locationInfoStyle' takes comments, "
+                     "none or attributes, not '" +
+                     value + "'");
+      continue;
+    }
+    if (key == "maxLineLength") {
+      unsigned length;
+      if (value.getAsInteger(10, length) || length < 20)
+        errorHandler("lowering option 'maxLineLength' takes a number of at "
+                     "least 20, not '" +
+                     value + "'");
+      else
+        maxLineLength = length;
+      continue;
+    }
     const OptionName *known =
         llvm::find_if(optionNames, [&](const OptionName &option) {
           return option.name == name;
@@ -149,6 +191,15 @@ std::string LoweringOptions::toString() const {
       text += ',';
     text += option.name;
   }
+  auto add = [&](const Twine &option) {
+    text += (text.empty() ? "" : ",") + option.str();
+  };
+  if (locationInfoStyle == LocationInfoStyle::None)
+    add("locationInfoStyle=none");
+  else if (locationInfoStyle == LocationInfoStyle::Attributes)
+    add("locationInfoStyle=attributes");
+  if (maxLineLength != LoweringOptions().maxLineLength)
+    add("maxLineLength=" + Twine(maxLineLength));
   return text;
 }
 

@@ -9,7 +9,10 @@
 // with the parentheses their operators' precedence needs and no others.
 // Blocks print `begin`/`end` only around several statements, around a lone
 // conditional-compilation directive and where an inner `if` would capture an
-// outer `else`.
+// outer `else`. Declarations, assignments, always blocks, instances and
+// assertions carry their location, as a trailing comment or an attribute.
+// The text marks where an expression may be broken (see `layoutLines`),
+// which keeps the lines to the emission options' length.
 //
 //===----------------------------------------------------------------------===//
 
@@ -21,6 +24,7 @@
 
 #include "llvm/ADT/StringExtras.h"
 #include "llvm/ADT/TypeSwitch.h"
+#include "llvm/Support/Path.h"
 
 using namespace mlir;
 using namespace trelvo;
@@ -66,7 +70,8 @@ class Printer {
 public:
   Printer(const DesignContext &design, const ModuleState *state,
           raw_ostream &os)
-      : design(design), state(state), os(os) {}
+      : design(design), state(state), os(os),
+        locationStyle(design.options.locationInfoStyle) {}
 
   /// Prints the module `module`.
   void printModule(hw::HWModuleOp module);
@@ -88,8 +93,7 @@ private:
   //===--- Statements -----------------------------------------------------===//
   void printStatement(Operation *op);
   void printNamedExpression(Operation *op);
-  void printAssignment(Value dest, Value src, StringRef keyword,
-                       StringRef assignOp);
+  void printAssignment(Operation *op, StringRef keyword, StringRef assignOp);
   void printAlways(sv::AlwaysOp op);
   void printIfDef(Operation *op, sv::MacroIdentAttr cond, Block *thenBlock,
                   Block *elseBlock);
@@ -99,18 +103,27 @@ private:
   void printPropertyAssertion(Operation *op, StringRef keyword,
                               std::optional<sv::EventControl> event,
                               Value clock, Value enable, Value property);
-  void printAssertionBody(StringRef keyword,
+  void printAssertionBody(Operation *op, StringRef keyword,
                           std::optional<sv::EventControl> event, Value clock,
                           Value enable, Value property);
   void printInstance(hw::InstanceOp op);
   void printInstanceParameters(hw::InstanceOp op, const ModuleNames &target);
   void printVerbatim(sv::VerbatimOp op);
   void printSVAttributes(Operation *op);
+  /// Ends the line of the item `op` begins: its location comment, if any,
+  /// and the line break.
+  void endLine(Operation *op);
+  /// The location text of `op` in the current style, empty for none.
+  std::string getLocationText(Operation *op);
+  /// Whether `op` prints a line of attributes in front of itself.
+  bool hasAttributeLine(Operation *op);
   void printEvent(sv::EventControl event, Value clock);
 
   /// Prints `block` as the body of a procedural statement whose header has
   /// just been printed: one statement on its own line, else `begin`/`end`.
-  void printBody(Block *block, bool forceBeginEnd = false);
+  /// The header's line ends with the location of `header`, when given.
+  void printBody(Block *block, bool forceBeginEnd = false,
+                 Operation *header = nullptr);
   /// The operations of `block` that print anything.
   SmallVector<Operation *> getPrintedOps(Block *block);
   /// Whether `op` prints anything as a statement.
@@ -120,12 +133,12 @@ private:
   void printExpr(Value value, Prec context = Prec::Lowest);
   void printInline(Operation *op, Prec context);
   Prec getPrecedence(Operation *op);
-  void printOperatorList(Operation *op, StringRef separator, Prec prec);
+  void printOperatorList(Operation *op, StringRef symbol, Prec prec);
   void printICmp(comb::ICmpOp op);
   void printSignedBinary(Operation *op, StringRef separator);
   void printShift(Operation *op, StringRef separator, bool arithmetic);
   void printExtract(comb::ExtractOp op);
-  void printConcatenation(ValueRange values);
+  void printConcatenation(ValueRange values, bool replicate = true);
   void printConstant(const APInt &value);
   void printAggregateConstant(Type type, Attribute fields);
   void printStructInject(hw::StructInjectOp op);
@@ -161,6 +174,11 @@ private:
   unsigned level = 0;
   /// Set when the next statement goes on the current line, after a space.
   bool continueLine = false;
+  /// How locations are printed.
+  LoweringOptions::LocationInfoStyle locationStyle;
+  /// Set while the first operand of an operator chain is printed: it
+  /// continues the chain's group instead of opening one.
+  bool mergeGroup = false;
 };
 
 } // namespace
@@ -243,6 +261,10 @@ void Printer::printParameters(hw::HWModuleOp module) {
   os << "\n)";
 }
 
+/// The widest text that names are lined up after, in port lists and
+/// instance connections.
+static constexpr size_t maxAlignedWidth = 40;
+
 void Printer::printPorts(hw::HWModuleOp module) {
   SmallVector<std::pair<std::string, std::string>> lines;
   size_t typeWidth = 0;
@@ -257,7 +279,11 @@ void Printer::printPorts(hw::HWModuleOp module) {
     std::string unpacked = std::move(text.unpacked);
     text.unpacked.clear();
     std::string declared = text.withName("", keyword);
-    typeWidth = std::max(typeWidth, declared.size());
+    // Names line up after the types, except after a type so long that
+    // lining up the others with it would push them far right.
+    size_t width = getFlatWidth(declared);
+    if (width <= maxAlignedWidth)
+      typeWidth = std::max(typeWidth, width);
     lines.emplace_back(std::move(declared), name.str() + unpacked);
   }
   if (lines.empty()) {
@@ -269,7 +295,11 @@ void Printer::printPorts(hw::HWModuleOp module) {
       lines, os,
       [&](const auto &line) {
         os << "  " << line.first;
-        os.indent(typeWidth - line.first.size()) << line.second;
+        size_t width = getFlatWidth(line.first);
+        os.indent(width < typeWidth
+                      ? typeWidth - width
+                      : !line.first.empty() && line.first.back() != ' ')
+            << line.second;
       },
       ",\n");
   os << "\n);\n\n";
@@ -298,14 +328,16 @@ void Printer::printDeclaration(Operation *op) {
       os << " = ";
       printExpr(init);
     }
-    os << ";\n";
+    os << ";";
+    endLine(op);
     return;
   }
   if (auto wire = dyn_cast<sv::WireOp>(op)) {
     printSVAttributes(op);
     indent() << getTypeText(wire.getElementType())
                     .withName(lookupName(wire.getResult()), "wire")
-             << ";\n";
+             << ";";
+    endLine(op);
     return;
   }
   // Named expressions and instance outputs: a variable inside procedural
@@ -313,9 +345,11 @@ void Printer::printDeclaration(Operation *op) {
   StringRef keyword = sv::isInProceduralRegion(op) ? "logic" : "wire";
   for (Value result : op->getResults()) {
     StringRef name = lookupName(result);
-    if (!name.empty())
-      indent() << getTypeText(result.getType()).withName(name, keyword)
-               << ";\n";
+    if (name.empty())
+      continue;
+    printSVAttributes(op);
+    indent() << getTypeText(result.getType()).withName(name, keyword) << ";";
+    endLine(op);
   }
 }
 
@@ -328,9 +362,11 @@ void Printer::printOutputs(hw::HWModuleOp module, hw::OutputOp output) {
     Value value = output.getOperand(outputIndex++);
     if (name.empty())
       continue;
+    printSVAttributes(output);
     indent() << "assign " << name << " = ";
     printExpr(value);
-    os << ";\n";
+    os << ";";
+    endLine(output);
   }
 }
 
@@ -381,18 +417,19 @@ static bool isImmediateCover(Operation *op) {
   return cover && !cover.getClock();
 }
 
-void Printer::printBody(Block *block, bool forceBeginEnd) {
+void Printer::printBody(Block *block, bool forceBeginEnd, Operation *header) {
   SmallVector<Operation *> ops = getPrintedOps(block);
   bool single = ops.size() == 1 && !forceBeginEnd &&
                 !isa<sv::IfDefProceduralOp, sv::VerbatimOp>(ops.front()) &&
-                !sv::hasSVAttributes(ops.front()) &&
+                !hasAttributeLine(ops.front()) &&
                 !isImmediateCover(ops.front());
   ++level;
   if (single) {
-    os << "\n";
+    endLine(header);
     printStatement(ops.front());
   } else {
-    os << " begin\n";
+    os << " begin";
+    endLine(header);
     for (Operation *op : ops)
       printStatement(op);
   }
@@ -402,36 +439,33 @@ void Printer::printBody(Block *block, bool forceBeginEnd) {
 }
 
 void Printer::printStatement(Operation *op) {
-  printSVAttributes(op);
+  // The output assignments carry the attributes of each of them.
+  if (!isa<hw::OutputOp>(op))
+    printSVAttributes(op);
   TypeSwitch<Operation *>(op)
       .Case<hw::OutputOp>([&](auto output) {
         printOutputs(output->template getParentOfType<hw::HWModuleOp>(),
                      output);
       })
       .Case<hw::InstanceOp>([&](auto op) { printInstance(op); })
-      .Case<sv::AssignOp>([&](auto op) {
-        printAssignment(op.getDest(), op.getSrc(), "assign ", " = ");
-      })
-      .Case<sv::PAssignOp>([&](auto op) {
-        printAssignment(op.getDest(), op.getSrc(), "", " <= ");
-      })
-      .Case<sv::BPAssignOp>([&](auto op) {
-        printAssignment(op.getDest(), op.getSrc(), "", " = ");
-      })
+      .Case<sv::AssignOp>(
+          [&](auto op) { printAssignment(op, "assign ", " = "); })
+      .Case<sv::PAssignOp>([&](auto op) { printAssignment(op, "", " <= "); })
+      .Case<sv::BPAssignOp>([&](auto op) { printAssignment(op, "", " = "); })
       .Case<sv::AlwaysOp>([&](auto op) { printAlways(op); })
       .Case<sv::AlwaysFFOp>([&](auto op) {
         indent() << "always_ff @(";
         printEvent(op.getClockEdge(), op.getClock());
         os << ")";
-        printBody(op.getBodyBlock());
+        printBody(op.getBodyBlock(), false, op);
       })
       .Case<sv::AlwaysCombOp>([&](auto op) {
         indent() << "always_comb";
-        printBody(op.getBodyBlock());
+        printBody(op.getBodyBlock(), false, op);
       })
       .Case<sv::InitialOp>([&](auto op) {
         indent() << "initial";
-        printBody(op.getBodyBlock());
+        printBody(op.getBodyBlock(), false, op);
       })
       .Case<sv::IfDefOp, sv::IfDefProceduralOp>([&](auto op) {
         printIfDef(op, op.getCond(), op.getThenBlock(), op.getElseBlock());
@@ -474,16 +508,18 @@ void Printer::printNamedExpression(Operation *op) {
   indent() << (procedural ? "" : "assign ") << lookupName(op->getResult(0))
            << " = ";
   printInline(op, Prec::Lowest);
-  os << ";\n";
+  os << ";";
+  endLine(op);
 }
 
-void Printer::printAssignment(Value dest, Value src, StringRef keyword,
+void Printer::printAssignment(Operation *op, StringRef keyword,
                               StringRef assignOp) {
   indent() << keyword;
-  printLValue(dest);
+  printLValue(op->getOperand(0));
   os << assignOp;
-  printExpr(src);
-  os << ";\n";
+  printExpr(op->getOperand(1));
+  os << ";";
+  endLine(op);
 }
 
 void Printer::printEvent(sv::EventControl event, Value clock) {
@@ -509,7 +545,7 @@ void Printer::printAlways(sv::AlwaysOp op) {
     printEvent(op.getEvent(i), clock);
   }
   os << ")";
-  printBody(op.getBodyBlock());
+  printBody(op.getBodyBlock(), false, op);
 }
 
 StringRef Printer::getMacroName(sv::MacroIdentAttr cond) const {
@@ -620,7 +656,7 @@ void Printer::printCase(sv::CaseOp op) {
   indent() << "endcase\n";
 }
 
-void Printer::printAssertionBody(StringRef keyword,
+void Printer::printAssertionBody(Operation *op, StringRef keyword,
                                  std::optional<sv::EventControl> event,
                                  Value clock, Value enable, Value property) {
   os << keyword << (event ? " property (" : " (");
@@ -632,15 +668,19 @@ void Printer::printAssertionBody(StringRef keyword,
   // The enable: a cover needs both, the others hold when disabled.
   bool cover = keyword == "cover";
   if (enable) {
+    os << mark::group;
     if (!cover)
       os << "!";
     printExpr(enable, cover ? Prec::LogicalAnd : Prec::Unary);
-    os << (cover ? " && " : " || ");
+    os << mark::breakHere << (cover ? "&& " : "|| ");
   }
   printExpr(property, enable
                           ? tighter(cover ? Prec::LogicalAnd : Prec::LogicalOr)
                           : Prec::Lowest);
-  os << ");\n";
+  if (enable)
+    os << mark::end;
+  os << ");";
+  endLine(op);
 }
 
 void Printer::printPropertyAssertion(Operation *op, StringRef keyword,
@@ -671,10 +711,10 @@ void Printer::printPropertyAssertion(Operation *op, StringRef keyword,
   bool bothEdges = event == sv::EventControl::AtEdge;
   if (bothEdges)
     event = sv::EventControl::AtPosEdge;
-  printAssertionBody(keyword, event, clock, enable, property);
+  printAssertionBody(op, keyword, event, clock, enable, property);
   if (bothEdges) {
     indent() << (namedBlock ? "  " : "");
-    printAssertionBody(keyword, sv::EventControl::AtNegEdge, clock, enable,
+    printAssertionBody(op, keyword, sv::EventControl::AtNegEdge, clock, enable,
                        property);
   }
   if (namedBlock)
@@ -725,19 +765,22 @@ void Printer::printInstance(hw::InstanceOp op) {
     if (name.empty() || isZeroWidth(port.type))
       continue;
     connections.emplace_back(name, value);
-    nameWidth = std::max(nameWidth, name.size());
+    if (name.size() <= maxAlignedWidth)
+      nameWidth = std::max(nameWidth, name.size());
   }
   if (connections.empty()) {
-    os << ");\n";
+    os << ");";
+    endLine(op);
     return;
   }
-  os << "\n";
+  endLine(op);
   ++level;
   llvm::interleave(
       connections, os,
       [&](const auto &connection) {
         indent() << "." << connection.first;
-        os.indent(nameWidth - connection.first.size()) << " (";
+        os.indent(nameWidth - std::min(nameWidth, connection.first.size()))
+            << " (";
         if (isa<hw::InOutType>(connection.second.getType()))
           printLValue(connection.second);
         else if (!isa_and_nonnull<hw::InstanceOp>(
@@ -755,18 +798,120 @@ void Printer::printInstance(hw::InstanceOp op) {
 void Printer::printSVAttributes(Operation *op) {
   // Conditional compilation and verbatim text are no items an attribute can
   // be attached to.
-  if (!sv::hasSVAttributes(op) ||
-      isa<sv::IfDefOp, sv::IfDefProceduralOp, sv::VerbatimOp>(op))
+  if (isa<sv::IfDefOp, sv::IfDefProceduralOp, sv::VerbatimOp>(op))
     return;
-  auto attrs = op->getAttrOfType<ArrayAttr>(sv::getSVAttributesAttrName());
-  indent() << "(* ";
-  llvm::interleaveComma(attrs, os, [&](Attribute attr) {
-    auto svAttr = cast<sv::SVAttributeAttr>(attr);
-    os << svAttr.getName().getValue();
-    if (StringAttr expr = svAttr.getExpression())
-      os << " = " << expr.getValue();
-  });
-  os << " *)\n";
+  if (sv::hasSVAttributes(op)) {
+    auto attrs = op->getAttrOfType<ArrayAttr>(sv::getSVAttributesAttrName());
+    indent() << "(* ";
+    llvm::interleaveComma(attrs, os, [&](Attribute attr) {
+      auto svAttr = cast<sv::SVAttributeAttr>(attr);
+      os << svAttr.getName().getValue();
+      if (StringAttr expr = svAttr.getExpression())
+        os << " = " << expr.getValue();
+    });
+    os << " *)\n";
+  }
+  if (locationStyle == LoweringOptions::LocationInfoStyle::Attributes) {
+    std::string location = getLocationText(op);
+    if (!location.empty())
+      indent() << "(* src = \"" << location << "\" *)\n";
+  }
+}
+
+/// True for the operations whose lines show their location: declarations,
+/// assignments, procedural blocks, instances and assertions.
+static bool isLocatedItem(Operation *op) {
+  return isa<sv::RegOp, sv::WireOp, sv::AssignOp, sv::PAssignOp, sv::BPAssignOp,
+             hw::OutputOp, sv::AlwaysOp, sv::AlwaysFFOp, sv::AlwaysCombOp,
+             sv::InitialOp, hw::InstanceOp, sv::AssertPropertyOp,
+             sv::AssumePropertyOp, sv::CoverPropertyOp, sv::AssertConcurrentOp,
+             sv::AssumeConcurrentOp, sv::CoverConcurrentOp>(op) ||
+         sv::isExpression(op);
+}
+
+/// Collects the file locations `loc` stands for, in order.
+static void collectFileLocations(Location loc,
+                                 SmallVectorImpl<FileLineColLoc> &found) {
+  if (auto file = dyn_cast<FileLineColLoc>(loc)) {
+    // Text read from the standard input has no file to point to.
+    if (file.getFilename() != "<stdin>" && file.getFilename() != "-" &&
+        !llvm::is_contained(found, file))
+      found.push_back(file);
+  } else if (auto fused = dyn_cast<FusedLoc>(loc)) {
+    for (Location part : fused.getLocations())
+      collectFileLocations(part, found);
+  } else if (auto name = dyn_cast<NameLoc>(loc)) {
+    collectFileLocations(name.getChildLoc(), found);
+  } else if (auto call = dyn_cast<CallSiteLoc>(loc)) {
+    collectFileLocations(call.getCallee(), found);
+  } else if (auto opaque = dyn_cast<OpaqueLoc>(loc)) {
+    collectFileLocations(opaque.getFallbackLocation(), found);
+  }
+}
+
+/// The file name a location shows: an absolute path by its last component,
+/// so that the output does not depend on where the design was stored.
+static StringRef getShownFileName(StringRef path) {
+  return llvm::sys::path::is_absolute(path) ? llvm::sys::path::filename(path)
+                                            : path;
+}
+
+std::string Printer::getLocationText(Operation *op) {
+  if (!op || locationStyle == LoweringOptions::LocationInfoStyle::None)
+    return {};
+  SmallVector<FileLineColLoc, 2> locations;
+  collectFileLocations(op->getLoc(), locations);
+  std::string text;
+  llvm::raw_string_ostream stream(text);
+  bool attribute =
+      locationStyle == LoweringOptions::LocationInfoStyle::Attributes;
+  StringRef lastFile;
+  for (FileLineColLoc loc : locations) {
+    StringRef file = getShownFileName(loc.getFilename());
+    // Comments name a file once for its locations in a row, attributes
+    // name it in each, as Yosys writes them (`file:line.column|...`).
+    if (attribute) {
+      if (!text.empty())
+        stream << '|';
+      stream << file << ':' << loc.getLine() << '.' << loc.getColumn();
+      continue;
+    }
+    if (!text.empty())
+      stream << ", ";
+    if (file != lastFile)
+      stream << file << ':';
+    stream << loc.getLine() << ':' << loc.getColumn();
+    lastFile = file;
+  }
+  // A control character (a line break would end a comment) is shown as
+  // '?'; in an attribute, the value is a string literal.
+  std::string shown;
+  for (char c : text) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
+      shown += '?';
+      continue;
+    }
+    if (attribute && (c == '"' || c == '\\'))
+      shown += '\\';
+    shown += c;
+  }
+  return shown;
+}
+
+bool Printer::hasAttributeLine(Operation *op) {
+  if (sv::hasSVAttributes(op))
+    return true;
+  return locationStyle == LoweringOptions::LocationInfoStyle::Attributes &&
+         isLocatedItem(op) && !getLocationText(op).empty();
+}
+
+void Printer::endLine(Operation *op) {
+  if (op && locationStyle == LoweringOptions::LocationInfoStyle::Comments) {
+    std::string location = getLocationText(op);
+    if (!location.empty())
+      os << mark::comment << "// " << location;
+  }
+  os << "\n";
 }
 
 void Printer::printVerbatim(sv::VerbatimOp op) {
@@ -804,9 +949,12 @@ void Printer::printVerbatim(sv::VerbatimOp op) {
   }
 
   // Each line of the text starts at the current indentation.
+  // Each line of the text starts at the current indentation and is printed
+  // as it is, however long.
   SmallVector<StringRef> lines;
   StringRef(text).split(lines, '\n');
   for (StringRef line : lines) {
+    os << mark::raw;
     if (!line.empty())
       indent() << line;
     os << "\n";
@@ -859,14 +1007,30 @@ void Printer::printExpr(Value value, Prec context) {
   printInline(op, context);
 }
 
-void Printer::printOperatorList(Operation *op, StringRef separator, Prec prec) {
+void Printer::printOperatorList(Operation *op, StringRef symbol, Prec prec) {
+  // A line break goes before the operator, so that each broken line starts
+  // with the operator that joins it to the others. A chain of one operator
+  // (`a + b + c`, the first operand an inlined operation of the same kind)
+  // is one group.
+  bool merged = mergeGroup;
+  mergeGroup = false;
+  if (!merged)
+    os << mark::group;
   bool first = true;
   for (Value operand : op->getOperands()) {
     if (!first)
-      os << separator;
+      os << mark::breakHere << symbol << ' ';
+    if (first) {
+      Operation *def = operand.getDefiningOp();
+      mergeGroup = def && def->getName() == op->getName() &&
+                   lookupName(operand).empty() && getPrecedence(def) == prec;
+    }
     printExpr(operand, first ? prec : tighter(prec));
+    mergeGroup = false;
     first = false;
   }
+  if (!merged)
+    os << mark::end;
 }
 
 /// The spelling of a comparison predicate and whether it compares signed.
@@ -928,9 +1092,11 @@ void Printer::printICmp(comb::ICmpOp op) {
     printExpr(operand);
     os << ")";
   };
+  os << mark::group;
   printOperand(op.getLhs());
-  os << spelling;
+  os << mark::breakHere << spelling.ltrim();
   printOperand(op.getRhs());
+  os << mark::end;
 }
 
 /// True for the operators printed as a signed Verilog expression.
@@ -941,16 +1107,17 @@ static bool isSignedOperator(Operation *op) {
 void Printer::printSignedBinary(Operation *op, StringRef separator) {
   // `$signed` makes its operand self-determined: it keeps the operand's width
   // and makes the operator signed whatever the operand's own expression is.
-  os << "$signed(";
+  os << mark::group << "$signed(";
   printExpr(op->getOperand(0));
-  os << ")" << separator << "$signed(";
+  os << ")" << mark::breakHere << separator.ltrim() << "$signed(";
   printExpr(op->getOperand(1));
-  os << ")";
+  os << ")" << mark::end;
 }
 
 void Printer::printShift(Operation *op, StringRef separator, bool arithmetic) {
   Prec prec = getPrecedence(op);
   Value value = op->getOperand(0), amount = op->getOperand(1);
+  os << mark::group;
   if (arithmetic) {
     os << "$signed(";
     printExpr(value);
@@ -958,7 +1125,7 @@ void Printer::printShift(Operation *op, StringRef separator, bool arithmetic) {
   } else {
     printExpr(value, prec);
   }
-  os << separator;
+  os << mark::breakHere << separator.ltrim();
   // The amount is self-determined and unsigned. Verilator rejects a constant
   // amount past 32 bits; every amount of the width or more shifts all bits
   // out, so the width stands for such a constant.
@@ -966,9 +1133,10 @@ void Printer::printShift(Operation *op, StringRef separator, bool arithmetic) {
   if (constant && constant.getValue().getActiveBits() > 32) {
     unsigned width = hw::getBitWidth(value.getType());
     printConstant(APInt(constant.getValue().getBitWidth(), width));
-    return;
+  } else {
+    printExpr(amount, tighter(prec));
   }
-  printExpr(amount, tighter(prec));
+  os << mark::end;
 }
 
 void Printer::printExtract(comb::ExtractOp op) {
@@ -986,18 +1154,58 @@ void Printer::printExtract(comb::ExtractOp op) {
   os << low << "]";
 }
 
-void Printer::printConcatenation(ValueRange values) {
-  os << "{";
-  bool first = true;
-  for (Value value : values) {
-    if (isZeroWidth(value.getType()))
-      continue;
-    if (!first)
-      os << ", ";
-    printExpr(value);
-    first = false;
+/// True when `a` and `b` print the same bits: the same value, or constants
+/// of equal value.
+static bool isSameOperand(Value a, Value b) {
+  if (a == b)
+    return true;
+  auto constantA = a.getDefiningOp<hw::ConstantOp>();
+  auto constantB = b.getDefiningOp<hw::ConstantOp>();
+  return constantA && constantB && a.getType() == b.getType() &&
+         constantA.getValue() == constantB.getValue();
+}
+
+/// How often an operand repeats before it is written as a replication.
+static constexpr size_t minReplication = 3;
+
+void Printer::printConcatenation(ValueRange values, bool replicate) {
+  SmallVector<Value> operands;
+  for (Value value : values)
+    if (!isZeroWidth(value.getType()))
+      operands.push_back(value);
+  // Runs of one operand print as replications, `{3{x}}`; a concatenation of
+  // one run is that replication alone.
+  SmallVector<std::pair<Value, size_t>> runs;
+  for (Value value : operands) {
+    if (replicate && !runs.empty() && isSameOperand(runs.back().first, value))
+      ++runs.back().second;
+    else
+      runs.push_back({value, 1});
   }
-  os << "}";
+  auto printRun = [&](Value value, size_t count) {
+    if (count < minReplication) {
+      for (size_t i = 0; i != count; ++i) {
+        if (i)
+          os << "," << mark::breakHere;
+        printExpr(value);
+      }
+      return;
+    }
+    os << "{" << count << "{";
+    printExpr(value);
+    os << "}}";
+  };
+  if (runs.size() == 1 && runs.front().second >= minReplication) {
+    printRun(runs.front().first, runs.front().second);
+    return;
+  }
+  os << "{" << mark::fill;
+  for (auto [i, run] : llvm::enumerate(runs)) {
+    if (i)
+      os << "," << mark::breakHere;
+    printRun(run.first, run.second);
+  }
+  os << mark::end << "}";
 }
 
 void Printer::printConstant(const APInt &value) {
@@ -1045,29 +1253,29 @@ void Printer::printAggregateConstant(Type type, Attribute fields) {
       fieldTypes.push_back(field.type);
 
   bool unpacked = !isPackedType(type);
-  os << (unpacked ? "'{" : "{");
+  os << (unpacked ? "'{" : "{") << mark::fill;
   bool first = true;
   for (auto [fieldType, field] : llvm::zip(fieldTypes, elements)) {
     if (isZeroWidth(fieldType))
       continue;
     if (!first)
-      os << ", ";
+      os << "," << mark::breakHere;
     printAggregateConstant(fieldType, field);
     first = false;
   }
-  os << "}";
+  os << mark::end << "}";
 }
 
 void Printer::printStructInject(hw::StructInjectOp op) {
   auto structType = hw::type_cast<hw::StructType>(op.getType());
-  os << (isPackedType(structType) ? "{" : "'{");
+  os << (isPackedType(structType) ? "{" : "'{") << mark::fill;
   bool first = true;
   SmallVector<std::string> fieldNames = getFieldNames(structType);
   for (auto [i, field] : llvm::enumerate(structType.getElements())) {
     if (isZeroWidth(field.type))
       continue;
     if (!first)
-      os << ", ";
+      os << "," << mark::breakHere;
     first = false;
     if (i == op.getFieldIndex()) {
       printExpr(op.getNewValue());
@@ -1076,7 +1284,7 @@ void Printer::printStructInject(hw::StructInjectOp op) {
     printExpr(op.getInput(), Prec::Primary);
     os << "." << fieldNames[i];
   }
-  os << "}";
+  os << mark::end << "}";
 }
 
 void Printer::printArrayGet(hw::ArrayGetOp op) {
@@ -1149,11 +1357,11 @@ void Printer::printInline(Operation *op, Prec context) {
       .Case<sv::ConstantZOp>(
           [&](auto op) { printConstantX(op.getType(), 'z'); })
       .Case<sv::ReadInOutOp>([&](auto op) { printLValue(op.getInput()); })
-      .Case<comb::AddOp>([&](auto op) { printOperatorList(op, " + ", prec); })
-      .Case<comb::SubOp>([&](auto op) { printOperatorList(op, " - ", prec); })
-      .Case<comb::MulOp>([&](auto op) { printOperatorList(op, " * ", prec); })
-      .Case<comb::DivUOp>([&](auto op) { printOperatorList(op, " / ", prec); })
-      .Case<comb::ModUOp>([&](auto op) { printOperatorList(op, " % ", prec); })
+      .Case<comb::AddOp>([&](auto op) { printOperatorList(op, "+", prec); })
+      .Case<comb::SubOp>([&](auto op) { printOperatorList(op, "-", prec); })
+      .Case<comb::MulOp>([&](auto op) { printOperatorList(op, "*", prec); })
+      .Case<comb::DivUOp>([&](auto op) { printOperatorList(op, "/", prec); })
+      .Case<comb::ModUOp>([&](auto op) { printOperatorList(op, "%", prec); })
       .Case<comb::ShlOp>([&](auto op) { printShift(op, " << ", false); })
       .Case<comb::ShrUOp>([&](auto op) { printShift(op, " >> ", false); })
       .Case<comb::ShrSOp>([&](auto op) { printShift(op, " >>> ", true); })
@@ -1174,22 +1382,24 @@ void Printer::printInline(Operation *op, Prec context) {
         printExpr(op.getInput());
         os << "}}";
       })
-      .Case<comb::AndOp>([&](auto op) { printOperatorList(op, " & ", prec); })
-      .Case<comb::OrOp>([&](auto op) { printOperatorList(op, " | ", prec); })
+      .Case<comb::AndOp>([&](auto op) { printOperatorList(op, "&", prec); })
+      .Case<comb::OrOp>([&](auto op) { printOperatorList(op, "|", prec); })
       .Case<comb::XorOp>([&](auto op) {
         if (!op.isBinaryNot())
-          return printOperatorList(op, " ^ ", prec);
+          return printOperatorList(op, "^", prec);
         // `~~x` does not parse everywhere; a unary operand is bracketed.
         os << "~";
         printExpr(op.getOperand(0), Prec::Primary);
       })
       .Case<comb::ICmpOp>([&](auto op) { printICmp(op); })
       .Case<comb::MuxOp>([&](auto op) {
+        os << mark::group;
         printExpr(op.getCond(), Prec::LogicalOr);
-        os << " ? ";
+        os << mark::breakHere << "? ";
         printExpr(op.getTrueValue(), Prec::LogicalOr);
-        os << " : ";
+        os << mark::breakHere << ": ";
         printExpr(op.getFalseValue(), Prec::Conditional);
+        os << mark::end;
       })
       .Case<comb::ConcatOp>(
           [&](auto op) { printConcatenation(op.getOperands()); })
@@ -1201,10 +1411,12 @@ void Printer::printInline(Operation *op, Prec context) {
       .Case<hw::ArrayGetOp>([&](auto op) { printArrayGet(op); })
       .Case<hw::ArraySliceOp>([&](auto op) { printArraySlice(op); })
       .Case<hw::StructCreateOp>([&](auto op) {
-        // An unpacked struct is built by an assignment pattern.
-        if (!isPackedType(op.getType()))
+        // An unpacked struct is built by an assignment pattern, which is
+        // written out in full.
+        bool packed = isPackedType(op.getType());
+        if (!packed)
           os << "'";
-        printConcatenation(op.getInput());
+        printConcatenation(op.getInput(), packed);
       })
       .Case<hw::StructExtractOp>([&](auto op) {
         printExpr(op.getInput(), Prec::Primary);
@@ -1277,14 +1489,20 @@ LogicalResult verilog::detail::printModule(const DesignContext &design,
                                            hw::HWModuleOp module,
                                            raw_ostream &os) {
   const ModuleState *state = design.lookupState(module);
-  Printer printer(design, state, os);
+  std::string text;
+  llvm::raw_string_ostream marked(text);
+  Printer printer(design, state, marked);
   printer.printModule(module);
+  layoutLines(text, design.options.maxLineLength, os);
   return failure(printer.failed);
 }
 
 LogicalResult verilog::detail::printFileBody(const DesignContext &design,
                                              Operation *file, raw_ostream &os) {
-  Printer printer(design, nullptr, os);
+  std::string text;
+  llvm::raw_string_ostream marked(text);
+  Printer printer(design, nullptr, marked);
   printer.printBlock(*cast<emit::FileOp>(file).getBodyBlock());
+  os << removeMarks(text);
   return failure(printer.failed);
 }

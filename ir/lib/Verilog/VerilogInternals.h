@@ -157,6 +157,34 @@ struct DesignContext {
   const ModuleState *lookupState(Operation *module) const;
 };
 
+/// The marks the module printer puts into its text for `layoutLines`.
+namespace mark {
+/// Starts a group whose parts go on lines of their own when it is broken.
+constexpr char group = '\x1c';
+/// Starts a group whose parts fill the lines when it is broken.
+constexpr char fill = '\x1d';
+/// Ends a group.
+constexpr char end = '\x1e';
+/// Between two parts of a group: a space, or a line break.
+constexpr char breakHere = '\x1f';
+/// The rest of the line is a trailing comment.
+constexpr char comment = '\x1a';
+/// At the start of a line: the line is printed as it is, marks removed.
+constexpr char raw = '\x19';
+/// All of them.
+constexpr llvm::StringLiteral all = "\x1c\x1d\x1e\x1f\x1a\x19";
+} // namespace mark
+
+/// Prints the marked lines of `text` to `os`, each broken where needed to
+/// keep it within `limit` columns and with its marks removed.
+void layoutLines(llvm::StringRef text, unsigned limit, llvm::raw_ostream &os);
+
+/// The width of the marked `text` printed on one line.
+size_t getFlatWidth(llvm::StringRef text);
+
+/// `text` with its marks removed (breaks become spaces).
+std::string removeMarks(llvm::StringRef text);
+
 /// Names the ports, declarations and instances of `module` in its state and
 /// decides which values are printed by name. Reports what cannot be printed.
 LogicalResult prepareModule(DesignContext &design, hw::HWModuleOp module);

@@ -116,15 +116,22 @@ static void appendPacked(Type type, std::string &base, std::string &dims) {
     appendPacked(array.getElementType(), base, dims);
     return;
   }
+  // The fields fill the lines of a long declaration.
   auto structType = cast<hw::StructType>(type);
   base = isPackedType(structType) ? "struct packed {" : "struct {";
+  base += mark::fill;
+  bool first = true;
   for (auto [field, name] :
        llvm::zip_equal(structType.getElements(), getFieldNames(structType))) {
     if (isZeroWidth(field.type))
       continue;
-    base += getTypeText(field.type).withName(name) + "; ";
+    if (!first)
+      base += mark::breakHere;
+    first = false;
+    base += getTypeText(field.type).withName(name) + ";";
   }
-  base.back() = '}';
+  base += mark::end;
+  base += '}';
 }
 
 TypeText verilog::detail::getTypeText(Type type) {

@@ -1,8 +1,9 @@
 //===- LoweringOptions.h - emission options ---------------------*- C++ -*-===//
 //
-// The options that tell which constructs the Verilog output may contain. They
-// travel with the design as the string attribute "hw.loweringOptions" of the
-// top-level builtin.module: a comma-separated list of option names.
+// The options that tell which constructs the Verilog output may contain and
+// how it is laid out. They travel with the design as the string attribute
+// "hw.loweringOptions" of the top-level builtin.module: a comma-separated
+// list of option names, some with a value (`name=value`).
 //
 //===----------------------------------------------------------------------===//
 
@@ -22,7 +23,8 @@
 namespace trelvo {
 
 /// The emission options of a design. A plain value: default construction
-/// gives the defaults (everything false), copies are independent.
+/// gives the defaults (every flag false, location comments, lines of 100
+/// characters), copies are independent.
 struct LoweringOptions {
   /// Receives one message per problem found while parsing option text.
   using ErrorHandler = llvm::function_ref<void(llvm::Twine)>;
@@ -35,6 +37,21 @@ struct LoweringOptions {
   /// Expressions may stand in event controls and property clocks
   /// ("exprInEventControl").
   bool eventControlExpressionsAllowed = false;
+
+  /// How the Verilog output shows the location of what it prints
+  /// ("locationInfoStyle=comments|none|attributes").
+  enum class LocationInfoStyle {
+    /// A trailing comment, `// design.mlir:12:5`.
+    Comments,
+    /// Nothing.
+    None,
+    /// An attribute in front, `(* src = "design.mlir:12.5" *)`.
+    Attributes,
+  };
+  LocationInfoStyle locationInfoStyle = LocationInfoStyle::Comments;
+  /// The length the Verilog output keeps its lines to where it can
+  /// ("maxLineLength=N", at least 20).
+  unsigned maxLineLength = 100;
 
   /// The name of the attribute of the top-level module holding the options.
   static constexpr llvm::StringLiteral attributeName = "hw.loweringOptions";
@@ -53,13 +70,15 @@ struct LoweringOptions {
   /// others stay quiet. The options that could be read still apply.
   static LoweringOptions readFor(mlir::Operation *op);
 
-  /// Applies the comma-separated option names in `text` on top of the current
-  /// values. Spaces around a name and empty entries are ignored; an unknown
-  /// name is reported through `errorHandler` and the others still apply.
+  /// Applies the comma-separated options in `text` on top of the current
+  /// values. Spaces around an entry and empty entries are ignored; an unknown
+  /// name or a bad value is reported through `errorHandler` and the others
+  /// still apply.
   void parse(llvm::StringRef text, ErrorHandler errorHandler);
 
   /// The option text that `parse` turns back into these options: the names
-  /// of the options that are set, in a fixed order, separated by commas.
+  /// of the flags that are set and the valued options that differ from
+  /// their defaults, in a fixed order, separated by commas.
   std::string toString() const;
 
   /// Stores these options as the options attribute of `module`.
@@ -76,7 +95,9 @@ struct LoweringOptions {
     return packedArraysForbidden == other.packedArraysForbidden &&
            clockedAssertionsForbidden == other.clockedAssertionsForbidden &&
            eventControlExpressionsAllowed ==
-               other.eventControlExpressionsAllowed;
+               other.eventControlExpressionsAllowed &&
+           locationInfoStyle == other.locationInfoStyle &&
+           maxLineLength == other.maxLineLength;
   }
   bool operator!=(const LoweringOptions &other) const {
     return !(*this == other);
