@@ -590,7 +590,7 @@ void Printer::printIf(sv::IfOp op) {
     return;
   indent() << "else";
   if (elseOps.size() == 1 && isa<sv::IfOp>(elseOps.front()) &&
-      !sv::hasSVAttributes(elseOps.front())) {
+      !hasAttributeLine(elseOps.front())) {
     os << " ";
     printIf(cast<sv::IfOp>(elseOps.front()));
     return;
@@ -645,7 +645,7 @@ void Printer::printCase(sv::CaseOp op) {
     // A lone assignment stands on the line of its pattern.
     SmallVector<Operation *> ops = getPrintedOps(op.getCaseBlock(k));
     if (ops.size() == 1 && isa<sv::PAssignOp, sv::BPAssignOp>(ops.front()) &&
-        !sv::hasSVAttributes(ops.front())) {
+        !hasAttributeLine(ops.front())) {
       continueLine = true;
       printStatement(ops.front());
       continue;
@@ -795,6 +795,17 @@ void Printer::printInstance(hw::InstanceOp op) {
   indent() << ");\n";
 }
 
+/// True for the operations whose lines show their location: declarations,
+/// assignments, procedural blocks, instances and assertions.
+static bool isLocatedItem(Operation *op) {
+  return isa<sv::RegOp, sv::WireOp, sv::AssignOp, sv::PAssignOp, sv::BPAssignOp,
+             hw::OutputOp, sv::AlwaysOp, sv::AlwaysFFOp, sv::AlwaysCombOp,
+             sv::InitialOp, hw::InstanceOp, sv::AssertPropertyOp,
+             sv::AssumePropertyOp, sv::CoverPropertyOp, sv::AssertConcurrentOp,
+             sv::AssumeConcurrentOp, sv::CoverConcurrentOp>(op) ||
+         sv::isExpression(op);
+}
+
 void Printer::printSVAttributes(Operation *op) {
   // Conditional compilation and verbatim text are no items an attribute can
   // be attached to.
@@ -811,22 +822,12 @@ void Printer::printSVAttributes(Operation *op) {
     });
     os << " *)\n";
   }
-  if (locationStyle == LoweringOptions::LocationInfoStyle::Attributes) {
+  if (locationStyle == LoweringOptions::LocationInfoStyle::Attributes &&
+      isLocatedItem(op)) {
     std::string location = getLocationText(op);
     if (!location.empty())
       indent() << "(* src = \"" << location << "\" *)\n";
   }
-}
-
-/// True for the operations whose lines show their location: declarations,
-/// assignments, procedural blocks, instances and assertions.
-static bool isLocatedItem(Operation *op) {
-  return isa<sv::RegOp, sv::WireOp, sv::AssignOp, sv::PAssignOp, sv::BPAssignOp,
-             hw::OutputOp, sv::AlwaysOp, sv::AlwaysFFOp, sv::AlwaysCombOp,
-             sv::InitialOp, hw::InstanceOp, sv::AssertPropertyOp,
-             sv::AssumePropertyOp, sv::CoverPropertyOp, sv::AssertConcurrentOp,
-             sv::AssumeConcurrentOp, sv::CoverConcurrentOp>(op) ||
-         sv::isExpression(op);
 }
 
 /// Collects the file locations `loc` stands for, in order.
