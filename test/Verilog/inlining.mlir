@@ -1,4 +1,5 @@
-// An expression used once in its own block is inlined, others are named. A
+// An expression used once in its own block is inlined, others are named (a
+// wire whose bits are not all selected is marked for Verilator's lint). A
 // read in procedural code is inlined only when no blocking assignment or
 // other statement stands between it and its use; else a temporary named
 // after the register it reads keeps the value. A selection needs a name
@@ -24,7 +25,9 @@
 // CHECK-NEXT:   logic [7:0] q;
 // CHECK-NEXT:   logic [7:0] r_0;
 // CHECK-NEXT:   logic [7:0] q_0;
+// CHECK-NEXT:   // verilator lint_off UNUSEDSIGNAL
 // CHECK-NEXT:   wire [7:0] _GEN_1;
+// CHECK-NEXT:   // verilator lint_on UNUSEDSIGNAL
 // CHECK-NEXT:   wire [3:0] _GEN_2;
 // CHECK-NEXT:   wire _GEN_3;
 // CHECK-NEXT:   wire [7:0] n;
@@ -54,6 +57,24 @@
 // CHECK-NEXT:   assert property (@(posedge _GEN_5) _GEN_3);
 // CHECK-NEXT:   assign y = a + b | _GEN;
 // CHECK-NEXT:   assign z = _GEN ^ a;
+// CHECK-NEXT: endmodule
+
+// CHECK-LABEL: module PastOtherWrites(
+// CHECK:        logic [7:0] r;
+// CHECK-NEXT:   logic [7:0] s;
+// CHECK-NEXT:   logic [7:0] r_0;
+// CHECK-EMPTY:
+// CHECK-NEXT:   always @(posedge clk) begin
+// CHECK-NEXT:     r_0 = r;
+// CHECK-NEXT:     s = a;
+// CHECK-NEXT:     if (c)
+// CHECK-NEXT:       r <= a;
+// CHECK-NEXT:     r = r;
+// CHECK-NEXT:     if (c) begin
+// CHECK-NEXT:       r = a;
+// CHECK-NEXT:       s = r_0;
+// CHECK-NEXT:     end
+// CHECK-NEXT:   end
 // CHECK-NEXT: endmodule
 
 module {
@@ -96,5 +117,27 @@ module {
     %clock2 = comb.xor %clk, %c : i1
     sv.assert_property %bit on posedge %clock2 : i1
     hw.output %y, %z : i8, i8
+  }
+
+  // A blocking write to other storage, a statement holding only
+  // non-blocking writes, and a use in the statement that writes the storage
+  // read leave a read inlined; a nested statement that writes it first
+  // needs a temporary.
+  hw.module @PastOtherWrites(in %clk : i1, in %a : i8, in %c : i1) {
+    %r = sv.reg name "r" : !hw.inout<i8>
+    %s = sv.reg name "s" : !hw.inout<i8>
+    sv.always posedge %clk {
+      %v = sv.read_inout %r : !hw.inout<i8>
+      %u = sv.read_inout %r : !hw.inout<i8>
+      sv.bpassign %s, %a : i8
+      sv.if %c {
+        sv.passign %r, %a : i8
+      }
+      sv.bpassign %r, %v : i8
+      sv.if %c {
+        sv.bpassign %r, %a : i8
+        sv.bpassign %s, %u : i8
+      }
+    }
   }
 }

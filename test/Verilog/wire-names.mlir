@@ -13,7 +13,9 @@
 // CHECK-NEXT:   logic [7:0] last;
 // CHECK-NEXT:   logic [7:0] count_0;
 // CHECK-NEXT:   wire [7:0] counter_count;
+// CHECK-NEXT:   // verilator lint_off UNUSEDSIGNAL
 // CHECK-NEXT:   wire [23:0] _GEN_0;
+// CHECK-NEXT:   // verilator lint_on UNUSEDSIGNAL
 // CHECK-EMPTY:
 // CHECK-NEXT:   assign sum = a + b;
 // CHECK-NEXT:   assign a_0 = a ^ b;

@@ -61,12 +61,22 @@ private:
   bool expressionNeedsName(Operation *op);
   /// Whether `use` of a value defined by `def` requires a signal there.
   bool useNeedsSignal(OpOperand &use, Operation *def);
-  /// Whether `value`'s text reaches only statements of `block` that stand
-  /// at statement index `index`.
-  bool printedOnlyAt(Value value, Block *block, unsigned index);
-  /// The number of statements before `op` in its block that may change
-  /// storage read later in the block.
-  unsigned getStatementIndex(Operation *op);
+  /// Whether the text of `value`, read from `root` by `read`, reaches only
+  /// statements of the read's block that no statement between the read and
+  /// them changes `root` for, and that do not change it themselves before
+  /// the use.
+  bool printedUnchanged(Value value, Operation *read, Value root);
+  /// What the statements of `block` may change, computed once per block.
+  struct BlockWrites {
+    /// The position of every operation of the block.
+    DenseMap<Operation *, unsigned> positions;
+    /// The positions of the statements that may write each storage, in
+    /// order.
+    DenseMap<Value, SmallVector<unsigned>> writes;
+    /// The positions of the statements that may write anything.
+    SmallVector<unsigned> unknown;
+  };
+  BlockWrites &getWrites(Block *block);
 
   /// Records `name` (made legal and unique) for `value`.
   StringRef nameValue(Value value, StringRef name);
@@ -81,9 +91,9 @@ private:
   DesignContext &design;
   hw::HWModuleOp module;
   ModuleState &state;
-  /// The statement index of every operation of the procedural blocks whose
-  /// reads have been looked at.
-  DenseMap<Operation *, unsigned> statementIndices;
+  /// What the statements of the procedural blocks whose reads have been
+  /// looked at may change.
+  DenseMap<Block *, std::unique_ptr<BlockWrites>> blockWrites;
   /// Whether any operation was reported.
   bool failed = false;
 };
@@ -448,32 +458,71 @@ void ModulePreparer::nameValues(Operation *op) {
     nameExpression(op);
 }
 
-unsigned ModulePreparer::getStatementIndex(Operation *op) {
-  auto it = statementIndices.find(op);
-  if (it != statementIndices.end())
-    return it->second;
-  // Non-blocking assignments change nothing that the block reads later.
-  unsigned index = 0;
-  for (Operation &member : *op->getBlock()) {
-    statementIndices[&member] = index;
-    if (!sv::isExpression(&member) && !isa<sv::PAssignOp>(member))
-      ++index;
+ModulePreparer::BlockWrites &ModulePreparer::getWrites(Block *block) {
+  std::unique_ptr<BlockWrites> &writes = blockWrites[block];
+  if (writes)
+    return *writes;
+  writes = std::make_unique<BlockWrites>();
+  unsigned position = 0;
+  for (Operation &member : *block) {
+    writes->positions[&member] = position;
+    // Non-blocking assignments change nothing that the block reads later;
+    // verbatim text may change anything.
+    member.walk([&](Operation *nested) {
+      if (isa<sv::VerbatimOp>(nested)) {
+        if (writes->unknown.empty() || writes->unknown.back() != position)
+          writes->unknown.push_back(position);
+        return;
+      }
+      if (!isa<sv::BPAssignOp>(nested))
+        return;
+      SmallVector<unsigned> &list =
+          writes->writes[getStorageRoot(nested->getOperand(0))];
+      if (list.empty() || list.back() != position)
+        list.push_back(position);
+    });
+    ++position;
   }
-  return statementIndices.lookup(op);
+  return *writes;
 }
 
-bool ModulePreparer::printedOnlyAt(Value value, Block *block, unsigned index) {
+/// True when `positions`, in order, holds one in (first, last), or `last`
+/// itself when `inclusive`.
+static bool hasPositionBetween(ArrayRef<unsigned> positions, unsigned first,
+                               unsigned last, bool inclusive) {
+  const unsigned *next = llvm::upper_bound(positions, first);
+  return next != positions.end() &&
+         (*next < last || (inclusive && *next == last));
+}
+
+bool ModulePreparer::printedUnchanged(Value value, Operation *read,
+                                      Value root) {
+  Block *block = read->getBlock();
   for (OpOperand &use : value.getUses()) {
     Operation *user = use.getOwner();
     bool inlined = sv::isExpression(user) && user->getNumResults() == 1 &&
                    !state.valueNames.count(user->getResult(0));
     if (inlined) {
-      if (!printedOnlyAt(user->getResult(0), block, index))
+      if (!printedUnchanged(user->getResult(0), read, root))
         return false;
       continue;
     }
     Operation *site = block->findAncestorOpInBlock(*user);
-    if (!site || getStatementIndex(site) != index)
+    if (!site)
+      return false;
+    BlockWrites &writes = getWrites(block);
+    unsigned from = writes.positions.lookup(read);
+    unsigned to = writes.positions.lookup(site);
+    if (to < from)
+      return false;
+    // A statement that uses the value directly reads it before it writes
+    // anything; one that holds the use deeper may write first.
+    bool nested = site != user;
+    if (hasPositionBetween(writes.unknown, from, to, nested))
+      return false;
+    auto it = writes.writes.find(root);
+    if (it != writes.writes.end() &&
+        hasPositionBetween(it->second, from, to, nested))
       return false;
   }
   return true;
@@ -485,7 +534,7 @@ void ModulePreparer::nameRead(sv::ReadInOutOp op) {
     return;
   bool needsName = expressionNeedsName(op);
   if (!needsName && sv::isInProceduralRegion(op))
-    needsName = !printedOnlyAt(value, op->getBlock(), getStatementIndex(op));
+    needsName = !printedUnchanged(value, op, getStorageRoot(op.getInput()));
   if (needsName)
     nameExpression(op);
 }

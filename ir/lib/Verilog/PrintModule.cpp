@@ -22,6 +22,7 @@
 #include "SVTransforms/ir/Emit/EmitOps.h"
 #include "SVTransforms/ir/SV/SVOps.h"
 
+#include "llvm/ADT/BitVector.h"
 #include "llvm/ADT/StringExtras.h"
 #include "llvm/ADT/TypeSwitch.h"
 #include "llvm/Support/Path.h"
@@ -319,6 +320,23 @@ void Printer::printDeclarations(Block &body) {
     os << "\n";
 }
 
+/// True unless every use of the integer `value` selects bits of it and some
+/// bits are selected by none.
+static bool usesAllBits(Value value) {
+  auto type = dyn_cast<IntegerType>(value.getType());
+  if (!type)
+    return true;
+  llvm::BitVector used(type.getWidth());
+  for (OpOperand &use : value.getUses()) {
+    auto extract = dyn_cast<comb::ExtractOp>(use.getOwner());
+    if (!extract)
+      return true;
+    unsigned width = hw::getBitWidth(extract.getType());
+    used.set(extract.getLowBit(), extract.getLowBit() + width);
+  }
+  return used.all();
+}
+
 void Printer::printDeclaration(Operation *op) {
   if (auto reg = dyn_cast<sv::RegOp>(op)) {
     printSVAttributes(op);
@@ -341,15 +359,22 @@ void Printer::printDeclaration(Operation *op) {
     return;
   }
   // Named expressions and instance outputs: a variable inside procedural
-  // code, which assigns it there, else a net.
+  // code, which assigns it there, else a net. A wire the emitter made only
+  // to select some of its bits from says so to Verilator's lint, which
+  // would report the other bits as unused.
   StringRef keyword = sv::isInProceduralRegion(op) ? "logic" : "wire";
   for (Value result : op->getResults()) {
     StringRef name = lookupName(result);
     if (name.empty())
       continue;
+    bool partlyUsed = !isa<hw::InstanceOp>(op) && !usesAllBits(result);
+    if (partlyUsed)
+      indent() << "// verilator lint_off UNUSEDSIGNAL\n";
     printSVAttributes(op);
     indent() << getTypeText(result.getType()).withName(name, keyword) << ";";
     endLine(op);
+    if (partlyUsed)
+      indent() << "// verilator lint_on UNUSEDSIGNAL\n";
   }
 }
 
@@ -410,6 +435,19 @@ static bool endsInOpenIf(Operation *op) {
   return endsInOpenIf(&ifOp.getElseBlock()->back());
 }
 
+/// True when an assertion stands anywhere in the body of `op`.
+static bool holdsAssertion(Operation *op) {
+  return op
+      ->walk([](Operation *nested) {
+        return isa<sv::AssertPropertyOp, sv::AssumePropertyOp,
+                   sv::CoverPropertyOp, sv::AssertConcurrentOp,
+                   sv::AssumeConcurrentOp, sv::CoverConcurrentOp>(nested)
+                   ? WalkResult::interrupt()
+                   : WalkResult::advance();
+      })
+      .wasInterrupted();
+}
+
 /// True for a cover printed as an immediate one, which Icarus Verilog reads
 /// only inside begin/end.
 static bool isImmediateCover(Operation *op) {
@@ -454,7 +492,10 @@ void Printer::printStatement(Operation *op) {
       .Case<sv::BPAssignOp>([&](auto op) { printAssignment(op, "", " = "); })
       .Case<sv::AlwaysOp>([&](auto op) { printAlways(op); })
       .Case<sv::AlwaysFFOp>([&](auto op) {
-        indent() << "always_ff @(";
+        // A tool may read always_ff as synthesizable code only and reject
+        // the system tasks that assertions stand for (Icarus warns); a block
+        // that holds assertions is a plain always block on the same edge.
+        indent() << (holdsAssertion(op) ? "always @(" : "always_ff @(");
         printEvent(op.getClockEdge(), op.getClock());
         os << ")";
         printBody(op.getBodyBlock(), false, op);
@@ -1456,8 +1497,14 @@ void Printer::printLValue(Value value) {
         if (hw::getBitWidth(cast<hw::InOutType>(op.getInput().getType())
                                 .getElementType()) == op.getWidth())
           return;
+        // A constant base is a plain number: a sized one narrower than the
+        // select's own index width is a width mismatch to lint tools.
         os << "[";
-        printExpr(op.getBase());
+        auto constant = op.getBase().template getDefiningOp<hw::ConstantOp>();
+        if (constant && constant.getValue().isIntN(31))
+          os << constant.getValue().getZExtValue();
+        else
+          printExpr(op.getBase());
         os << (op.getDecrement() ? " -: " : " +: ") << op.getWidth() << "]";
       })
       .Default([&](Operation *op) { os << "/* " << op->getName() << " */"; });
