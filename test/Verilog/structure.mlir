@@ -1,8 +1,9 @@
 // Module headers with parameters and typed ports, instances with named
 // connections and parameters, procedural blocks, if/else chains, case
 // statements with wildcard patterns, conditional compilation in both forms,
-// assertions with clocks, enables and labels, Verilog attributes and
-// verbatim text with its substitutions.
+// assertions with clocks, enables and labels (an always_ff that holds one
+// prints as always), Verilog attributes and verbatim text with its
+// substitutions.
 // RUN: svt-translate --export-verilog %s | FileCheck %s
 // RUN: svt-translate --export-verilog %s --mlir-disable-threading | FileCheck %s
 
@@ -81,7 +82,7 @@
 // CHECK-NEXT:       assume (rst);
 // CHECK-NEXT:     end
 // CHECK-NEXT:   `endif // SYNTHESIS
-// CHECK-NEXT:   always_ff @(posedge clk) begin
+// CHECK-NEXT:   always @(posedge clk) begin
 // CHECK-NEXT:     begin : inside_0
 // CHECK-NEXT:       assert (!clk || rst);
 // CHECK-NEXT:     end
