@@ -38,6 +38,7 @@
 #include "mlir/Tools/mlir-translate/Translation.h"
 #include "mlir/Transforms/Passes.h"
 #include "llvm/Support/CommandLine.h"
+#include "llvm/Support/FileSystem.h"
 #include "llvm/Support/InitLLVM.h"
 #include "llvm/Support/Path.h"
 #include "llvm/Support/SourceMgr.h"
@@ -143,6 +144,11 @@ static std::string getOtherFilesDirectory() {
   auto &options = llvm::cl::getRegisteredOptions();
   auto *output = static_cast<llvm::cl::opt<std::string> *>(options.lookup("o"));
   if (!output || output->getValue().empty() || output->getValue() == "-")
+    return "";
+  // Output to a device (/dev/null, a terminal) has no place beside it.
+  llvm::sys::fs::file_status status;
+  if (!llvm::sys::fs::status(output->getValue(), status) &&
+      status.type() != llvm::sys::fs::file_type::regular_file)
     return "";
   StringRef parent = llvm::sys::path::parent_path(output->getValue());
   return parent.empty() ? "." : parent.str();

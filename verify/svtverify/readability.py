@@ -6,7 +6,9 @@ reach the output), and every file written is measured:
 
   names      the wires the emitter made (declarations less the registers
              and wires of the IR), and how many of them carry a name from
-             the design rather than `_GEN`;
+             the design rather than `_GEN`; among them the wires that hold
+             a plain read of a named signal (`_GEN = x;` or `x_0 = x;`),
+             whose value the IR names, and how many are named after it;
   lines      the longest line, and the lines longer than the limit;
   verilator  the warnings of `verilator --lint-only -Wall` with the given
              waivers, by category;
@@ -30,6 +32,12 @@ PIPELINE = (
     "builtin.module(hw-stub-external-modules,"
     "hw.module(hw-legalize-modules,hw-cleanup,prettify-verilog),"
     "sv-mask-non-synthesizable,hw-export-module-hierarchy)"
+)
+# An assignment of a plain read: `x = name;` or `assign x = name[3];`.
+PLAIN_READ = re.compile(
+    r"^\s*(?:assign\s+)?([A-Za-z_][\w$]*)\s*=\s*([A-Za-z_][\w$]*)"
+    r"(?:\[[^\]]*\]|\.\w+)*;",
+    re.M,
 )
 STORAGE = re.compile(r"=\s*sv\.(?:reg|wire)\b")
 WARNING = re.compile(r"^%Warning-([A-Z0-9_]+):", re.M)
@@ -83,6 +91,8 @@ class Measure:
         self.emitted = 0
         self.wires = 0
         self.named = 0
+        self.reads = 0
+        self.named_reads = 0
         self.longest = 0
         self.lines = 0
         self.over = 0
@@ -93,19 +103,22 @@ class Measure:
 
     def row(self):
         share = 100.0 * self.named / self.wires if self.wires else 100.0
+        reads = 100.0 * self.named_reads / self.reads if self.reads else 100.0
         warnings = ", ".join(f"{k} {v}" for k, v in sorted(self.warnings.items()))
         return (
             f"| {self.name} | {self.emitted}/{self.designs} | {self.wires} | "
-            f"{share:.1f}% | {self.longest} | {self.over} | "
+            f"{share:.1f}% | {self.reads}: {reads:.1f}% | "
+            f"{self.longest} | {self.over} | "
             f"{sum(self.warnings.values())} ({warnings or '-'}) in {self.linted} | "
             f"{self.icarus_warnings} in {self.icarus_checked} |"
         )
 
 
 HEADER = (
-    "| designs | emitted | emitter wires | with a design name | longest line "
+    "| designs | emitted | emitter wires | with a design name "
+    "| wires of a plain read: with its name | longest line "
     "| lines over the limit | verilator -Wall warnings | iverilog warnings |\n"
-    "|---|---|---|---|---|---|---|---|"
+    "|---|---|---|---|---|---|---|---|---|"
 )
 
 
@@ -214,6 +227,17 @@ class Measurer:
             generated = sum(bool(GENERATED.match(name)) for name in declared)
             measure.wires += made
             measure.named += max(made - generated, 0)
+            # The wires that hold a read of a named signal: the IR names
+            # their value.
+            names = set(declared)
+            for text in texts:
+                for target, source in PLAIN_READ.findall(text):
+                    snapshot = GENERATED.match(target) or re.fullmatch(
+                        re.escape(source) + r"_\d+", target
+                    )
+                    if target in names and snapshot and not GENERATED.match(source):
+                        measure.reads += 1
+                        measure.named_reads += not GENERATED.match(target)
             for text in texts:
                 for line in text.splitlines():
                     measure.lines += 1
