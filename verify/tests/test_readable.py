@@ -25,6 +25,21 @@ class ReadableTextTest(unittest.TestCase):
             "  always @(negedge c) cover property (q);\n  y = 0;",
         )
 
+    def test_assertion_with_a_location_comment_keeps_it(self):
+        self.check(
+            "  a1: assume property (@(posedge clk) p); // d.mlir:3:5\n  x = 1;",
+            "  always @(posedge clk) a1: assume property (p); // d.mlir:3:5\n"
+            "  x = 1;",
+        )
+
+    def test_wrapped_assertion_is_joined_onto_its_first_line(self):
+        self.check(
+            "  assert property (@(posedge clk) a\n    || b\n    || c); // d:1:1\n"
+            "  x = 1;",
+            "  always @(posedge clk) assert property (a || b || c); // d:1:1\n"
+            "\n\n  x = 1;",
+        )
+
     def test_struct_net_becomes_a_variable(self):
         self.check(
             "  wire struct packed {logic [1:0] a; logic b;} s;\n  assign s = t;",
@@ -48,6 +63,16 @@ class ReadableTextTest(unittest.TestCase):
             "module m(input [1:0] i, output [3:0] y);\n  wire [7:0] a;\n"
             "  assign y = ({i} == 0 ? a[0 +: 4] : {i} == 1 ? a[4 +: 4] : 4'bx);"
             "\nendmodule\n",
+        )
+
+    def test_dynamic_element_write_after_a_location_comment(self):
+        self.check(
+            "module m(input [1:0] i);\n  logic [1:0][3:0] a;\n"
+            "  always @* begin // d:1:1\n    a[i] = 4'h0; // d:2:1\n"
+            "    a[i] = 4'h1;\n  end\nendmodule\n",
+            "module m(input [1:0] i);\n  logic [7:0] a;\n"
+            "  always @* begin // d:1:1\n    a[{i}*4 +: 4] = 4'h0; // d:2:1\n"
+            "    a[{i}*4 +: 4] = 4'h1;\n  end\nendmodule\n",
         )
 
     def test_casez_selector_goes_through_a_zero_wire(self):

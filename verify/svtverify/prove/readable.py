@@ -6,12 +6,21 @@ line; readable_text lists them with the limitation each works around.
 
 import re
 
-# A concurrent assertion on one clock edge, on one line:
-# "label: assert property (@(posedge clk) expr);".
+# A concurrent assertion on one clock edge, joined onto one line:
+# "label: assert property (@(posedge clk) expr); // design.mlir:3:5".
 CLOCKED_ASSERTION = re.compile(
     r"^(\s*)((?:[A-Za-z_]\w*\s*:\s*)?)(assert|assume|cover)\s+property\s*"
-    r"\(\s*@\(\s*(posedge|negedge)\s+([A-Za-z_][\w$]*)\s*\)\s*(.*)\);\s*$"
+    r"\(\s*@\(\s*(posedge|negedge)\s+([A-Za-z_][\w$]*)\s*\)\s*(.*)\);"
+    r"\s*(//.*)?$"
 )
+
+# The first line of a concurrent assertion with its own clocking event.
+ASSERTION_START = re.compile(
+    r"^\s*(?:[A-Za-z_]\w*\s*:\s*)?(?:assert|assume|cover)\s+property\s*\(\s*@"
+)
+
+# The end of a statement, before an optional location comment.
+STATEMENT_END = re.compile(r";\s*(//.*)?$")
 
 
 # A net of a packed struct type: "wire struct packed {...} name;".
@@ -119,8 +128,10 @@ def flatten_selects(body, name, count, width):
             if second is None:
                 return None
             after = second_end + 1
+        # A location comment may stand between the statement before and
+        # the target.
         written = re.match(r"\s*<?=(?!=)", body[after:]) and re.search(
-            r"(^|;|\bbegin|\belse|\))\s*$", body[: match.start()]
+            r"(^|;|\bbegin|\belse|\))\s*(?://[^\n]*\s*)*$", body[: match.start()]
         )
         split = top_level_split(index, ("+:", "-:", ":"))
         inner = None
@@ -268,18 +279,32 @@ def readable_text(text):
       its items: the selector is read through a zero wire (unfold_casez)."""
 
     def rewrite(match):
-        indent, label, kind, edge, clock, body = match.groups()
-        return "%salways @(%s %s) %s%s property (%s);" % (
+        indent, label, kind, edge, clock, body, comment = match.groups()
+        return "%salways @(%s %s) %s%s property (%s);%s" % (
             indent,
             edge,
             clock,
             label,
             kind,
             body,
+            " " + comment if comment else "",
         )
 
     lines = []
-    for line in text.split("\n"):
+    source = text.split("\n")
+    n = 0
+    while n < len(source):
+        line = source[n]
+        n += 1
+        # An assertion wrapped over several lines is joined onto its first;
+        # the lines it took stay, empty, so that the line numbers hold.
+        joined = 0
+        if ASSERTION_START.match(line):
+            while not STATEMENT_END.search(line) and n < len(source):
+                line += " " + source[n].strip()
+                n += 1
+                joined += 1
         line = CLOCKED_ASSERTION.sub(rewrite, line)
         lines.append(STRUCT_NET.sub(r"\1\2", line))
+        lines.extend([""] * joined)
     return unfold_casez(flatten_packed_arrays("\n".join(lines)))
