@@ -193,7 +193,8 @@ class Measurer:
                     "-g2012",
                     "-gsupported-assertions",
                     "-o",
-                    os.devnull,
+                    # iverilog marks its output executable: never /dev/null.
+                    os.path.join(outdir, "lint.vvp"),
                     "-c",
                     "filelist.f",
                 ],
