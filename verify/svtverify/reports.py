@@ -15,15 +15,18 @@ STRESS_CLASSES = ["ok", "expected", "not-built", "fault", "crash", "bad-input"]
 
 
 def stress_summary(
-    done, seeds, elapsed, bad_seeds, failures, failures_path, counts, runs
+    done, seeds, elapsed, bad_seeds, failures, failures_path, counts, runs, status
 ):
-    """The summary line of a stress run and its table of classes per run."""
+    """The summary line of a stress run (also written to `status`) and its
+    table of classes per run."""
     classes = STRESS_CLASSES
-    print(
+    summary = (
         f"stress: {done} of {seeds} seeds in {elapsed:.0f} s, "
         f"{len(bad_seeds)} failing seeds, {len(failures)} failing runs "
         f"(listed in {failures_path})"
     )
+    print(summary)
+    status.write(summary)
     print(f"{'run':<16}" + "".join(f"{c:>10}" for c in classes))
     for name in ["parse"] + [r[0] for r in runs]:
         if name in counts:
@@ -47,7 +50,9 @@ def problems_of(result):
     return problems
 
 
-def equiv_report(args, results):
+def equiv_report(args, results, status):
+    """Prints the table and the summary lines of an equiv run; the last line
+    also goes to `status`. Returns the exit status."""
     stats = {
         n: {
             "designs": 0,
@@ -152,7 +157,11 @@ def equiv_report(args, results):
             f"equiv: {skipped} designs and {simfaults - skipped} runs skipped for a "
             "fault of the simulator"
         )
-    print(f"equiv: {len(results)} designs, {runs} runs, {mismatches} mismatches")
+    summary = f"equiv: {len(results)} designs, {runs} runs, {mismatches} mismatches"
+    if failed or simfaults:
+        summary += f", {failed} failed, {simfaults} simulator faults"
+    print(summary)
+    status.write(summary)
     if args.strict:
         failed += simfaults
     return 1 if mismatches or failed else 0
@@ -201,8 +210,9 @@ class FormalTally:
             if column in ("failures", "timeout"):
                 self.failures.append((seed, name, result, reproduce))
 
-    def report(self, failures_path):
-        """Prints the report and its last lines; returns the failures."""
+    def report(self, failures_path, status):
+        """Prints the report and its last lines, the last one also to
+        `status`; returns the failures."""
         formal_report(
             self.table, self.methods, self.constructs, self.failures, failures_path
         )
@@ -212,10 +222,13 @@ class FormalTally:
             "designs proven through every pass that applies to them: %d"
             % self.fully_proven
         )
-        print(
-            "formal: %d designs, %d proofs, %d failures"
-            % (self.designs, proofs, failed)
+        summary = "formal: %d designs, %d proofs, %d failures" % (
+            self.designs,
+            proofs,
+            failed,
         )
+        print(summary)
+        status.write(summary)
         return failed
 
 

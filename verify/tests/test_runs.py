@@ -1,12 +1,15 @@
-"""Runs over seeds: the seed list of the command line, the jobs in flight and
-the time budget."""
+"""Runs over seeds: the seed list of the command line, the jobs in flight,
+the time budget, where the failure files go and the status file."""
 
 import concurrent.futures
+import os
+import tempfile
 import threading
 import time
 import unittest
+from unittest import mock
 
-from svtverify.runs import finished, parse_seeds
+from svtverify.runs import Status, failures_path, finished, parse_seeds
 
 
 class ParseSeedsTest(unittest.TestCase):
@@ -54,6 +57,57 @@ class FinishedTest(unittest.TestCase):
             ((item, future),) = finished(pool, [7], work, 1, 0, time.monotonic())
         self.assertEqual(item, 7)
         self.assertIsInstance(future.exception(), ValueError)
+
+
+class FailuresPathTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory()
+        self.addCleanup(self.folder.cleanup)
+        self.root = self.folder.name
+
+    def test_an_explicit_path_is_kept(self):
+        self.assertEqual(failures_path("x/f.txt", "equiv-failures.txt"), "x/f.txt")
+
+    def test_the_work_folder_comes_before_the_build_folder(self):
+        work = os.path.join(self.root, "work")
+        with mock.patch.dict(os.environ, {"SVT_BUILD_DIR": self.root}):
+            path = failures_path(None, "formal-failures.txt", work)
+        self.assertEqual(path, os.path.join(work, "formal-failures.txt"))
+        self.assertTrue(os.path.isdir(work))
+
+    def test_without_work_the_build_folder_never_the_current_directory(self):
+        build = os.path.join(self.root, "build")
+        cwd = os.path.join(self.root, "cwd")
+        os.mkdir(cwd)
+        here = os.getcwd()
+        os.chdir(cwd)
+        self.addCleanup(os.chdir, here)
+        with mock.patch.dict(os.environ, {"SVT_BUILD_DIR": build}):
+            path = failures_path(None, "equiv-failures.txt")
+        self.assertEqual(path, os.path.join(build, "equiv-failures.txt"))
+        self.assertEqual(os.listdir(cwd), [])
+
+
+class StatusTest(unittest.TestCase):
+    def test_each_line_replaces_the_last_and_nothing_else_is_left(self):
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "deep", "equiv.status")
+            status = Status(path)
+            status.write("equiv: 1 of 2 designs")
+            status.write("equiv: 2 designs, 12 runs, 0 mismatches\n")
+            with open(path) as f:
+                self.assertEqual(f.read(), "equiv: 2 designs, 12 runs, 0 mismatches\n")
+            self.assertEqual(os.listdir(os.path.dirname(path)), ["equiv.status"])
+
+    def test_without_a_path_nothing_is_written(self):
+        with tempfile.TemporaryDirectory() as folder:
+            here = os.getcwd()
+            os.chdir(folder)
+            try:
+                Status(None).write("stress: 0 of 1 seeds")
+            finally:
+                os.chdir(here)
+            self.assertEqual(os.listdir(folder), [])
 
 
 if __name__ == "__main__":

@@ -49,9 +49,12 @@ from .sim_types import WIDTHS, Block, Module, Val
 
 
 class SimGenerator(Choices, SimGroups, SimAggregates, SimStorage):
-    def __init__(self, seed, narrow=False):
+    def __init__(self, seed, narrow=False, modules=None):
         self.rng = random.Random(seed)
         self.seed = seed
+        # The number of hw.modules to make (Top included, external modules
+        # not); None lets the seed choose between two and seven.
+        self.modules = modules
         # Narrow designs (for the SAT-based proofs) have at most three
         # statement groups per module and no value wider than 16 bits; the
         # random choices are the same, so a seed keeps its shape.
@@ -486,13 +489,25 @@ class SimGenerator(Choices, SimGroups, SimAggregates, SimStorage):
             for _ in m.inputs
         ]
 
+    def level_sizes(self):
+        """The number of modules on each level below Top."""
+        if self.modules is None:
+            depth = self.rng.randint(1, 3)
+            return [self.rng.randint(1, 2) for _ in range(depth)]
+        below = self.modules - 1
+        if below <= 0:
+            return []
+        # Up to three levels, each with at least one module, the others
+        # spread at random.
+        sizes = [1] * self.rng.randint(1, min(3, below))
+        for _ in range(below - len(sizes)):
+            sizes[self.rng.randrange(len(sizes))] += 1
+        return sizes
+
     def generate(self):
-        depth = self.rng.randint(1, 3)
         levels = [[Module("Top", 0)]]
-        for lvl in range(1, depth + 1):
-            levels.append(
-                [Module(f"M{lvl}_{k}", lvl) for k in range(self.rng.randint(1, 2))]
-            )
+        for lvl, size in enumerate(self.level_sizes(), 1):
+            levels.append([Module(f"M{lvl}_{k}", lvl) for k in range(size)])
         for ms in levels:
             for m in ms:
                 self.make_ports(m)
@@ -579,7 +594,8 @@ class SimGenerator(Choices, SimGroups, SimAggregates, SimStorage):
         return "\n".join(lines) + "\n", sidecar
 
 
-def generate(seed, narrow=False):
+def generate(seed, narrow=False, modules=None):
     """(design text, sidecar dictionary) of the simulatable design `seed`;
-    `narrow` keeps it small (see SimGenerator)."""
-    return SimGenerator(seed, narrow).generate()
+    `narrow` keeps it small (see SimGenerator), `modules` sets the number of
+    modules (Top included) instead of the seed."""
+    return SimGenerator(seed, narrow, modules).generate()
