@@ -50,9 +50,9 @@ def problems_of(result):
     return problems
 
 
-def equiv_report(args, results, status):
+def equiv_report(args, results, status_file):
     """Prints the table and the summary lines of an equiv run; the last line
-    also goes to `status`. Returns the exit status."""
+    also goes to `status_file`. Returns the exit status."""
     stats = {
         n: {
             "designs": 0,
@@ -161,7 +161,7 @@ def equiv_report(args, results, status):
     if failed or simfaults:
         summary += f", {failed} failed, {simfaults} simulator faults"
     print(summary)
-    status.write(summary)
+    status_file.write(summary)
     if args.strict:
         failed += simfaults
     return 1 if mismatches or failed else 0

@@ -1,6 +1,6 @@
-"""The 4-state comparison of simulation traces: a bit that is x or z before
-a pass may be anything after it (counted as refined), every other bit and
-the assertion failures of each cycle must be equal."""
+"""The 4-state comparison of simulation traces: a bit that is x before a
+pass may be anything after it (counted as refined), a z bit must stay z,
+every other bit and the assertion failures of each cycle must be equal."""
 
 import unittest
 
@@ -20,12 +20,29 @@ class CompareTest(unittest.TestCase):
         )
 
     def test_unknown_before_may_become_anything(self):
-        before = trace({"y": "x1z0"})
+        before = trace({"y": "x1x0"})
         self.assertEqual(compare(before, trace({"y": "0110"})), (None, 2))
         # An unknown bit that stays unknown is no refinement.
-        self.assertEqual(compare(before, trace({"y": "x1z0"})), (None, 0))
+        self.assertEqual(compare(before, trace({"y": "x1x0"})), (None, 0))
         # x before, z after: a change of an unknown bit counts as refined.
-        self.assertEqual(compare(before, trace({"y": "z1x0"})), (None, 2))
+        self.assertEqual(compare(before, trace({"y": "z1x0"})), (None, 1))
+
+    def test_released_bit_stays_released(self):
+        # A z bit is a line let go of: driving it, to a value or to x,
+        # changes what the net does.
+        before = trace({"io": "zz01"})
+        self.assertEqual(compare(before, trace({"io": "zz01"})), (None, 0))
+        for after in ("xz01", "z001", "1z01"):
+            diff, _ = compare(before, trace({"io": after}))
+            self.assertEqual(diff, f"cycle 0: output io is {after}, was zz01")
+
+    def test_released_bit_is_not_compared_between_two_state_traces(self):
+        # Verilator shows a released bit as 0 or 1; the 4-state trace that
+        # decides which bits count makes it free there.
+        known = trace({"io": "z1"})
+        self.assertEqual(
+            compare(trace({"io": "01"}), trace({"io": "11"}), known), (None, 1)
+        )
 
     def test_defined_bit_may_not_change(self):
         diff, _ = compare(trace({"y": "01"}), trace({"y": "11"}))

@@ -1,6 +1,8 @@
 """Traces of a simulation and their comparison under the 4-state rules: a
-bit that is x or z before a pass may be anything after it (a refinement);
-every other bit, and the assertion failures of each cycle, must be equal.
+bit that is x before a pass may be anything after it (a refinement); a bit
+that is z, a released line, must stay z, since driving it would fight
+whoever else drives the net; every other bit, and the assertion failures of
+each cycle, must be equal.
 """
 
 import re
@@ -40,7 +42,11 @@ def parse_trace(text, names):
 
 def compare(before, after, known=None):
     """(first difference or None, refined bits) of two traces. Bits that are x
-    or z in `known` (default: `before`) may differ."""
+    in `known` (default: `before`) may differ. A z bit of `before` must be z
+    after; with a separate `known` (the 4-state trace that decides which bits
+    of two 2-state traces count, where z cannot show) a z bit of `known` may
+    differ like an x bit."""
+    unknown = "xXzZ" if known is not None else "xX"
     known = known if known is not None else before
     refined = 0
     if len(before) != len(after):
@@ -55,7 +61,7 @@ def compare(before, after, known=None):
                     refined,
                 )
             for k, (b, a, kb) in enumerate(zip(bbits, abits, kbits)):
-                if kb in "xXzZ":
+                if kb in unknown:
                     if a != b:
                         refined += 1
                     continue
