@@ -93,7 +93,13 @@ class Status:
         if self.path:
             os.makedirs(os.path.dirname(self.path), exist_ok=True)
 
+    def progress(self, line):
+        """Shows how far the run is; the trailing "..." marks it as not the
+        summary, so that a run that was stopped shows as unfinished."""
+        self.write(line + " ...")
+
     def write(self, line):
+        """Writes the summary line (or, through `progress`, a progress one)."""
         if not self.path:
             return
         fd, temporary = tempfile.mkstemp(

@@ -93,7 +93,9 @@ class StatusTest(unittest.TestCase):
         with tempfile.TemporaryDirectory() as folder:
             path = os.path.join(folder, "deep", "equiv.status")
             status = Status(path)
-            status.write("equiv: 1 of 2 designs")
+            status.progress("equiv: 1 of 2 designs")
+            with open(path) as f:
+                self.assertEqual(f.read(), "equiv: 1 of 2 designs ...\n")
             status.write("equiv: 2 designs, 12 runs, 0 mismatches\n")
             with open(path) as f:
                 self.assertEqual(f.read(), "equiv: 2 designs, 12 runs, 0 mismatches\n")
