@@ -205,6 +205,8 @@ class FormalTally:
             counts["legalized"] += used == "legalized"
             if column == "proven":
                 self.methods[name][result.method.split(" ")[0]] += 1
+                # Proofs with a side that only Yosys 0.55 could read.
+                self.methods[name]["0.55"] += "read by Yosys 0.55" in result.method
             if column in ("unreadable", "unemitted", "declined"):
                 self.constructs[(column, name)][result.detail] += 1
             if column in ("failures", "timeout"):
@@ -238,16 +240,20 @@ def formal_report(table, methods, constructs, failures, failures_path):
     for name, counts in table.items():
         print("%-*s %s" % (width, name, " ".join("%10d" % counts[c] for c in COLUMNS)))
     if methods:
-        print("\nproofs by method (combinational / induction / strengthened):")
+        print(
+            "\nproofs by method (combinational / induction / strengthened;"
+            " with a side read by Yosys 0.55):"
+        )
         for name, counts in methods.items():
             print(
-                "  %-*s %d / %d / %d"
+                "  %-*s %d / %d / %d; %d"
                 % (
                     width,
                     name,
                     counts["combinational"],
                     counts["induction"],
                     counts["strengthened"],
+                    counts["0.55"],
                 )
             )
     titles = {

@@ -4,7 +4,7 @@ equivalent, on the same lines, and the rest of the text is left alone."""
 
 import unittest
 
-from svtverify.prove.readable import readable_text
+from svtverify.prove.readable import readable_text, sized_indices
 
 
 class ReadableTextTest(unittest.TestCase):
@@ -82,9 +82,47 @@ class ReadableTextTest(unittest.TestCase):
             "  casez (formal_zero_ ^ (s))\nendmodule\n",
         )
 
+    def test_packed_array_write_after_a_case_label(self):
+        # The statement of a case item writes the element; it is no read.
+        self.check(
+            "module m(input [1:0] i);\n  logic [1:0][3:0] a;\n"
+            "      2'b0?, 3: a[i] <= 4'h1;\nendmodule\n",
+            "module m(input [1:0] i);\n  logic [7:0] a;\n"
+            "      2'b0?, 3: a[{i}*4 +: 4] <= 4'h1;\nendmodule\n",
+        )
+
     def test_plain_text_is_left_alone(self):
         text = "module m(input a, output y);\n  assign y = a;\nendmodule\n"
         self.check(text, text)
+
+
+class SizedIndicesTest(unittest.TestCase):
+    """Yosys 0.55 widens an index expression of a multi-dimensional packed
+    array before evaluating it; inside a concatenation it keeps its width."""
+
+    def test_expression_indices_go_into_a_concatenation(self):
+        text = (
+            "module m(input [1:0] i, input [1:0][1:0][2:0] c, output [2:0] y);\n"
+            "  assign y = c[~i[0]][i[1] + 1'd1] ^ c[i][1] ^ c[0][i][i - 1 +: 2];\n"
+            "endmodule\n"
+        )
+        self.assertEqual(
+            sized_indices(text),
+            text.replace("[~i[0]][i[1] + 1'd1]", "[{~i[0]}][{i[1] + 1'd1}]").replace(
+                "c[0][i][i - 1 +: 2]", "c[0][i][{i - 1 }+: 2]"
+            ),
+        )
+
+    def test_signed_index_is_refused_and_vectors_left_alone(self):
+        self.assertIsNone(
+            sized_indices(
+                "module m(input [1:0][3:0] a, input [1:0] i, output [3:0] y);\n"
+                "  assign y = a[$signed(i)];\nendmodule\n"
+            )
+        )
+        text = "module m(input [3:0] v, input [1:0] i, output y);\n"
+        text += "  assign y = v[~i];\nendmodule\n"
+        self.assertEqual(sized_indices(text), text)
 
 
 if __name__ == "__main__":

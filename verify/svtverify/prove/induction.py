@@ -220,9 +220,16 @@ def prove_pair(
     yosys=None,
     workdir=None,
     verbose=False,
+    second=None,
+    reader="auto",
 ):
-    """Proves that `after` refines `before`; returns a Result."""
+    """Proves that `after` refines `before`; returns a Result. `second` is
+    the command of the second reader (find_second_reader); `reader` says
+    who reads each side: "auto" Yosys 0.23 and `second` where 0.23 refuses
+    the text, "0.23" or "0.55" that one alone. The proofs run on 0.23."""
     yosys = yosys or find_tool("yosys")
+    if reader == "0.55" and not second:
+        return Result("error", "", "Yosys 0.55 (@yowasp/yosys, node) not found")
     own_dir = workdir is None
     workdir = workdir or tempfile.mkdtemp(prefix="formal-")
     try:
@@ -245,6 +252,7 @@ def prove_pair(
             workdir,
             verbose,
             notes,
+            {"auto": [yosys, second], "0.23": [yosys], "0.55": [second]}[reader],
         )
         if notes and result.status in ("proven", "bounded", "failed"):
             result.method += "".join(notes)
@@ -272,6 +280,7 @@ def _prove_pair(
     workdir,
     verbose,
     notes,
+    readers,
 ):
     deadline = time.monotonic() + timeout
     # An always_comb block that leaves a variable unassigned on some path
@@ -284,7 +293,15 @@ def _prove_pair(
         sides = []
         for path, role in ((before, "gold"), (after, "gate")):
             side = read_side(
-                yosys, path, top, role, defines, assertions, workdir, timeout, nolatches
+                [r for r in readers if r],
+                path,
+                top,
+                role,
+                defines,
+                assertions,
+                workdir,
+                timeout,
+                nolatches,
             )
             if isinstance(side, Result):
                 if side.status == "unreadable":
@@ -303,6 +320,9 @@ def _prove_pair(
     if len(sides) != 2:
         return side
     gold, gate = sides
+    newer = [n for n, s in (("before", gold), ("after", gate)) if s.reader == "0.55"]
+    if newer:
+        notes.append("; %s read by Yosys 0.55" % " and ".join(newer))
     if gold.conflicts:
         return Result(
             "unreadable",

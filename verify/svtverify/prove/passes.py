@@ -205,6 +205,8 @@ def prove_pass_run(run, design, sidecar, run_dir, tools, args):
         timeout=args.timeout,
         yosys=tools.yosys,
         workdir=run_dir,
+        second=getattr(args, "second", None),
+        reader=getattr(args, "reader", "auto"),
     )
 
 

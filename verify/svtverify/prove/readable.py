@@ -38,6 +38,14 @@ PACKED_ARRAY = re.compile(
 )
 
 
+# A statement after the labels of a case item on its line ("2'b0?, 3: ").
+CASE_LABEL = re.compile(
+    r"(?m)^\s*(?:default|(?:[A-Za-z_]\w*|\d*'[sS]?[bBoOdDhH][0-9a-fA-F_xXzZ?]+|\d+)"
+    r"(?:\s*,\s*(?:[A-Za-z_]\w*|\d*'[sS]?[bBoOdDhH][0-9a-fA-F_xXzZ?]+|\d+))*)"
+    r"\s*:\s*(?://[^\n]*\s*)*\Z"
+)
+
+
 def closing_bracket(text, start):
     """The index of the "]" that closes the "[" at start, or -1."""
     depth = 0
@@ -130,8 +138,11 @@ def flatten_selects(body, name, count, width):
             after = second_end + 1
         # A location comment may stand between the statement before and
         # the target.
-        written = re.match(r"\s*<?=(?!=)", body[after:]) and re.search(
-            r"(^|;|\bbegin|\belse|\))\s*(?://[^\n]*\s*)*$", body[: match.start()]
+        written = re.match(r"\s*<?=(?!=)", body[after:]) and (
+            re.search(
+                r"(^|;|\bbegin|\belse|\))\s*(?://[^\n]*\s*)*$", body[: match.start()]
+            )
+            or CASE_LABEL.search(body[: match.start()])
         )
         split = top_level_split(index, ("+:", "-:", ":"))
         inner = None
@@ -308,3 +319,71 @@ def readable_text(text):
         lines.append(STRUCT_NET.sub(r"\1\2", line))
         lines.extend([""] * joined)
     return unfold_casez(flatten_packed_arrays("\n".join(lines)))
+
+
+# A declaration of a packed array of two or more dimensions, whatever its
+# bounds: "[1:0][3:0][7:0] name" (a port's, a net's or a variable's).
+MULTI_PACKED = re.compile(
+    r"(?:\[[^\[\]\n]*\]\s*){2,}([A-Za-z_]\w*)(?=\s*(?:\[[^\n;]*\]\s*)?[;,=)\n])"
+)
+SIMPLE_INDEX = re.compile(
+    r"\s*(?:[A-Za-z_][\w$]*|\d+|\d*'[sS]?[bdhoBDHO][0-9a-fA-F_xXzZ]+)\s*"
+)
+
+
+def sized_index_selects(body, names):
+    """Puts each index of a select of the arrays `names` that is an
+    expression (not a name or a literal) into a concatenation, which has the
+    index's own width; a part-select's base alike. Returns the text, or None
+    when an index is signed (the concatenation would make it unsigned)."""
+    pattern = re.compile(
+        r"(?<![\w.$])(?:%s)\b\s*\[" % "|".join(re.escape(n) for n in sorted(names))
+    )
+    out = []
+    pos = 0
+    while True:
+        match = pattern.search(body, pos)
+        if not match:
+            break
+        out.append(body[pos : match.end() - 1])
+        at = match.end() - 1
+        # Every select that follows the name: a[i][j][k +: 2].
+        while at < len(body) and body[at] == "[":
+            end = closing_bracket(body, at)
+            if end < 0:
+                return None
+            inner = sized_index_selects(body[at + 1 : end], names)
+            if inner is None or re.search(r"\$signed\b|\bsigned\b", inner):
+                return None
+            split = top_level_split(inner, ("+:", "-:", ":"))
+            if split is None:
+                if not SIMPLE_INDEX.fullmatch(inner):
+                    inner = "{%s}" % inner
+            elif split[1] != ":" and not SIMPLE_INDEX.fullmatch(split[0]):
+                inner = "{%s}%s%s" % (split[0], split[1], split[2])
+            out.append("[%s]" % inner)
+            at = end + 1
+            while at < len(body) and body[at] in " \t" and body[at + 1 : at + 2] == "[":
+                at += 1
+        pos = at
+    out.append(body[pos:])
+    return "".join(out)
+
+
+def sized_indices(text):
+    """For Yosys 0.55's reader: an index that is an expression on a packed
+    array of two or more dimensions (`a[~i]`, `a[i + 2'd1]`) reads as x
+    there, as if the expression had been widened before it was evaluated;
+    inside a concatenation, which is sized by itself, it reads right.
+    Returns the text, or None for a module whose index such an array is
+    signed (left unread rather than misread)."""
+    parts = modules(text)
+    for n, part in enumerate(parts):
+        names = set(MULTI_PACKED.findall(part))
+        if not names:
+            continue
+        body = sized_index_selects(part, names)
+        if body is None:
+            return None
+        parts[n] = body
+    return "".join(parts)

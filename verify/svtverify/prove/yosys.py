@@ -2,16 +2,56 @@
 (read_verilog -sv after the readable-text rewrites, hierarchy, proc,
 flatten, memory, async2sync), what the reader left of it (ports, state,
 clocks, assertion outputs), and the construct that stopped the reader.
+
+Two readers: Debian's Yosys 0.23 reads every side first; the WebAssembly
+build of Yosys 0.55 (npm package @yowasp/yosys, run by node through
+yowasp-yosys.mjs) reads a side only where 0.23 refuses the text. Whichever
+read it, the netlist goes on to 0.23 as RTLIL: the miter and the proofs run
+there alike.
 """
 
 import json
 import os
 import re
 import shlex
+import shutil
 import subprocess
 
 from .miter import observe_assertions
-from .readable import readable_text
+from .readable import readable_text, sized_indices
+
+# The version of @yowasp/yosys that scripts/setup installs.
+YOWASP_VERSION = "0.55.944"
+# The repository: verify/svtverify/prove/ is three levels below it.
+ROOT = os.path.dirname(
+    os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+)
+WRAPPER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "yowasp-yosys.mjs")
+
+
+def find_second_reader(explicit=None):
+    """The command that runs Yosys 0.55 (node, the wrapper, the folder the
+    package is installed under), or None when node or the package is
+    missing. The folder is `explicit`, else $SVT_YOWASP, else build/yowasp;
+    "none" turns the second reader off."""
+    prefix = (
+        explicit
+        or os.environ.get("SVT_YOWASP")
+        or os.path.join(ROOT, "build", "yowasp")
+    )
+    if prefix == "none":
+        return None
+    node = shutil.which("node") or shutil.which("nodejs")
+    package = os.path.join(prefix, "node_modules", "@yowasp", "yosys", "package.json")
+    if not node or not os.path.exists(package):
+        return None
+    return [node, WRAPPER, os.path.abspath(prefix)]
+
+
+def reader_name(yosys):
+    """How a report names a reader: "0.55" for the second one."""
+    return "0.55" if isinstance(yosys, list) else "0.23"
+
 
 # Cell types that hold state from one clock edge to the next.
 FLIP_FLOPS = {
@@ -77,17 +117,22 @@ class Side:
         self.needs_clk2ff = False
         self.assertion_ports = []
         self.conflicts = []  # variables with more than one driver
+        self.reader = "0.23"  # the Yosys that read the text
 
 
 def run_yosys(yosys, script, workdir, timeout, log_name):
-    """Runs a Yosys script, returning (exit status, log text)."""
+    """Runs a Yosys script in `workdir`, returning (exit status, log text).
+    `yosys` is the path of a Yosys binary or the command of the second
+    reader (find_second_reader), which sees only the files of `workdir`:
+    the script names them relative to it."""
     script_path = os.path.join(workdir, log_name + ".ys")
     log_path = os.path.join(workdir, log_name + ".log")
     with open(script_path, "w") as f:
         f.write(script)
+    command = list(yosys) if isinstance(yosys, list) else [yosys]
     try:
         proc = subprocess.run(
-            [yosys, "-q", "-l", log_path, "-s", script_path],
+            command + ["-q", "-l", log_name + ".log", "-s", log_name + ".ys"],
             stdout=subprocess.PIPE,
             stderr=subprocess.STDOUT,
             text=True,
@@ -128,30 +173,91 @@ def describe_read_error(log, read, original):
 
 
 def read_side(
-    yosys, path, top, role, defines, keep_assertions, workdir, timeout, nolatches=False
+    readers,
+    path,
+    top,
+    role,
+    defines,
+    keep_assertions,
+    workdir,
+    timeout,
+    nolatches=False,
 ):
-    """Reads one design into <role>.il; returns a Side or a Result."""
+    """Reads one design into <role>.il with the first of `readers` (Yosys
+    commands: 0.23's path, then the second reader's command) that reads the
+    text; returns a Side (its `reader` says which read it) or the Result of
+    the last one, with what each reader said."""
+    said = []
+    for yosys in readers:
+        side = read_with(
+            yosys,
+            path,
+            top,
+            role,
+            defines,
+            keep_assertions,
+            workdir,
+            timeout,
+            nolatches,
+        )
+        if isinstance(side, Side) or side.status != "unreadable":
+            break
+        said.append(side.detail)
+        # A latch in an always_comb block is read again with -nolatches by
+        # the caller, by the same reader.
+        if re.search(r"Latch inferred .* always_comb", side.detail):
+            break
+    if isinstance(side, Result) and len(said) > 1:
+        side.detail = "; ".join(
+            "%s (Yosys %s)" % (d, reader_name(r)) for d, r in zip(said, readers)
+        )
+    return side
+
+
+def read_with(
+    yosys, path, top, role, defines, keep_assertions, workdir, timeout, nolatches
+):
     with open(path) as f:
         source = f.read()
     original = path
     prepared = readable_text(source)
-    if prepared != source:
+    if isinstance(yosys, list):
+        prepared = sized_indices(prepared)
+        if prepared is None:
+            return Result(
+                "unreadable",
+                "",
+                "a signed index of a packed array of two or more dimensions",
+            )
+    # The second reader sees only the files of workdir.
+    if prepared != source or isinstance(yosys, list):
         path = os.path.join(workdir, role + "-readable.sv")
         with open(path, "w") as f:
             f.write(prepared)
     define_flags = " ".join("-D" + d for d in defines)
     top_flag = "-top " + top if top else "-auto-top"
     formal = "" if keep_assertions else "chformal -remove\n"
+    read_path = os.path.relpath(path, workdir)
+    if read_path.startswith(".."):
+        read_path = os.path.abspath(path)
+    read_path = shlex.quote(read_path)
+    # What Yosys 0.55 makes that 0.23, which runs the proofs, does not know:
+    # the scopes flatten records, formal checks and prints as $check and
+    # $print cells (lowered to $assert and the like, prints dropped).
+    newer = newer_checks = ""
+    if isinstance(yosys, list):
+        newer = "delete t:$scopeinfo t:$print\n"
+        newer_checks = "chformal -lower\n"
     # Yosys defines SYNTHESIS unless told not to; only --define sets it.
     latches = "-nolatches " if nolatches else ""
-    script = f"""read_verilog -sv -nosynthesis {latches}{define_flags} {shlex.quote(os.path.abspath(path))}
+    script = f"""read_verilog -sv -nosynthesis {latches}{define_flags} {read_path}
 hierarchy -check {top_flag}
 proc
 flatten
-memory
+{newer}memory
 opt_clean
 async2sync
-dffunmap
+{newer_checks}dffunmap
 opt_clean
 check
 {formal}rename -top {role}
@@ -171,6 +277,7 @@ write_rtlil {role}-exposed.il
     if module is None:
         return Result("error", "", "no top module after reading " + path)
     side = Side(role)
+    side.reader = reader_name(yosys)
     # Two processes writing one variable race in Verilog; Yosys keeps both
     # drivers, which the SAT model cannot resolve.
     side.conflicts = sorted(
