@@ -204,7 +204,10 @@ class FormalTally:
             counts[column] += 1
             counts["legalized"] += used == "legalized"
             if column == "proven":
-                self.methods[name][result.method.split(" ")[0]] += 1
+                kind = result.method.split(" ")[0]
+                if "simulated correspondences" in result.method:
+                    kind = "simulated"
+                self.methods[name][kind] += 1
                 # Proofs with a side that only Yosys 0.55 could read.
                 self.methods[name]["0.55"] += "read by Yosys 0.55" in result.method
             if column in ("unreadable", "unemitted", "declined"):
@@ -241,18 +244,20 @@ def formal_report(table, methods, constructs, failures, failures_path):
         print("%-*s %s" % (width, name, " ".join("%10d" % counts[c] for c in COLUMNS)))
     if methods:
         print(
-            "\nproofs by method (combinational / induction / strengthened;"
-            " with a side read by Yosys 0.55):"
+            "\nproofs by method (combinational / induction / strengthened by"
+            " names / by simulated correspondences; with a side read by Yosys"
+            " 0.55):"
         )
         for name, counts in methods.items():
             print(
-                "  %-*s %d / %d / %d; %d"
+                "  %-*s %d / %d / %d / %d; %d"
                 % (
                     width,
                     name,
                     counts["combinational"],
                     counts["induction"],
                     counts["strengthened"],
+                    counts["simulated"],
                     counts["0.55"],
                 )
             )

@@ -9,6 +9,7 @@ is rendered as a counterexample.
 
 import collections
 import os
+import random
 import re
 import shutil
 import sys
@@ -203,6 +204,54 @@ def register_candidates(gold, gate):
     return found
 
 
+# The most register pairs a simulation tries.
+MAX_GUESSES = 400
+
+
+def guess_correspondences(gold, gate, named, inputs, reset, attempt, steps, seed=1):
+    """The register equalities that a simulation of `steps` steps from reset
+    on random inputs (reset inactive after the first step) does not refute:
+    of every gold register with every gate register of its width, beyond
+    the `named` ones. [] when there are none to try."""
+    known = {(c[1], c[4]) for c in named}
+    pairs = [
+        ("%s=%s" % (g, t), g, width, 0, t, width)
+        for g, width in sorted(gold.items())
+        for t, other in sorted(gate.items())
+        if width == other
+        and (g, t) not in known
+        and not is_observation(g)
+        and not is_observation(t)
+    ]
+    if not pairs or len(pairs) > MAX_GUESSES:
+        return []
+    rng = random.Random(seed)
+    stimuli = []
+    for step in range(1, steps + 1):
+        for name, width in inputs:
+            if reset and name == reset[0]:
+                value = reset[1] if step == 1 else 1 - reset[1]
+                value = "1'b%d" % value
+            else:
+                value = "%d'b%s" % (
+                    width,
+                    "".join(rng.choice("01") for _ in range(width)),
+                )
+            stimuli.append("-set-at %d in_%s %s" % (step, name, value))
+    _, checks, log = attempt("simulate", named + pairs, steps, stimuli=stimuli)
+    # A simulation finds a model and proves nothing: only its trace counts.
+    trace = parse_trace(log)
+    if not trace:
+        return []
+    kept = []
+    for check in checks:
+        if check[1] != "register":
+            continue
+        if all(trace[s].get(check[0]) == "1" for s in trace if s != "init"):
+            kept.append(check[2])
+    return [c for c in named + pairs if c[0] in kept]
+
+
 def prove_pair(
     before,
     after,
@@ -394,7 +443,7 @@ def _prove_pair(
 
     attempts = []
 
-    def attempt(kind, chosen, steps):
+    def attempt(kind, chosen, steps, stimuli=None):
         miter, checks = build_miter(gold, gate, mapping, chosen, assertions)
         with open(os.path.join(workdir, "miter.sv"), "w") as f:
             f.write(miter)
@@ -412,7 +461,12 @@ def _prove_pair(
             flags.append("-set-init-undef")
             if reset:
                 flags.append("-set-at 1 in_%s %d" % reset)
-            if kind == "bounded":
+            if stimuli is not None:
+                # A simulation: every input set in every step, no proof.
+                flags = [f for f in flags if not f.startswith("-prove")]
+                flags.append("-seq %d" % steps)
+                flags += stimuli
+            elif kind == "bounded":
                 flags.append("-tempinduct-baseonly -maxsteps %d" % steps)
             else:
                 flags.append("-tempinduct -maxsteps %d" % steps)
@@ -461,39 +515,50 @@ opt_clean
             )
         return Result("error", "combinational", info)
 
+    def strengthened(chosen, what):
+        """Induction on the outputs and the equalities `chosen`; equalities
+        that the base case refutes are dropped, one round at a time. A
+        Result, or None when it did not close."""
+        for _ in range(8):
+            if not chosen:
+                return None
+            (outcome, info), checks, log = attempt(
+                "induct", chosen, 2 * steps_per_cycle
+            )
+            if outcome == "proven":
+                return Result(
+                    "proven", "%s %d, %d registers" % (what, info, len(chosen))
+                )
+            if outcome == "error":
+                return Result("error", what, info)
+            if outcome != "failed":
+                return None
+            trace = parse_trace(log)
+            failing = []
+            for step in sorted(int(s) for s in trace if s != "init"):
+                failing = [c for c in checks if trace[str(step)].get(c[0]) == "0"]
+                if failing:
+                    break
+            if not failing or any(c[1] != "register" for c in failing):
+                return Result(
+                    "failed",
+                    "base case",
+                    render_counterexample(
+                        trace, checks, inputs, clock_ports, step_name
+                    ),
+                )
+            refuted = {c[2] for c in failing}
+            chosen = [c for c in chosen if c[0] not in refuted]
+        return None
+
     # First the outputs together with the equality of the registers that
     # both sides name alike: passes keep most registers, and such a
     # property is often inductive in one or two steps. Register equalities
     # that the base case refutes are dropped, one round at a time; an
     # output that the base case refutes is a failure.
-    chosen = list(candidates)
-    for _ in range(8):
-        if not chosen:
-            break
-        (outcome, info), checks, log = attempt("induct", chosen, 2 * steps_per_cycle)
-        if outcome == "proven":
-            return Result(
-                "proven",
-                "strengthened induction %d, %d registers" % (info, len(chosen)),
-            )
-        if outcome == "error":
-            return Result("error", "strengthened induction", info)
-        if outcome != "failed":
-            break
-        trace = parse_trace(log)
-        failing = []
-        for step in sorted(int(s) for s in trace if s != "init"):
-            failing = [c for c in checks if trace[str(step)].get(c[0]) == "0"]
-            if failing:
-                break
-        if not failing or any(c[1] != "register" for c in failing):
-            return Result(
-                "failed",
-                "base case",
-                render_counterexample(trace, checks, inputs, clock_ports, step_name),
-            )
-        refuted = {c[2] for c in failing}
-        chosen = [c for c in chosen if c[0] not in refuted]
+    result = strengthened(list(candidates), "strengthened induction")
+    if result:
+        return result
     (outcome, info), checks, log = attempt("induct", [], induction * steps_per_cycle)
     if outcome == "proven":
         return Result("proven", "induction %d" % info)
@@ -507,6 +572,16 @@ opt_clean
         )
     if outcome == "error":
         return Result("error", "induction", info)
+    # Then the equalities of registers that a pass renamed or moved: every
+    # pair of registers of one width, the two sides simulated from reset on
+    # random inputs, and those equal all along tried as above (the proof
+    # checks each guess).
+    guessed = guess_correspondences(
+        gold.registers, gate.registers, candidates, inputs, reset, attempt, depth
+    )
+    result = strengthened(guessed, "induction on simulated correspondences")
+    if result:
+        return result
     (outcome, info), checks, log = attempt("bounded", [], depth)
     if outcome == "undecided":
         return Result(
