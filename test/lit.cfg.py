@@ -59,6 +59,9 @@ for tool in ("verilator", "yosys"):
         config.available_features.add(tool)
 if shutil.which("yosys"):
     config.available_features.add("yosys")
+# ABC as Debian's yosys package ships it, the proofs' second engine.
+if shutil.which("yosys-abc"):
+    config.available_features.add("yosys-abc")
 # Yosys 0.55 (@yowasp/yosys under the build tree, run by node), the second
 # reader of the proofs: the tests that need it require "yowasp".
 yowasp = os.path.join(config.svt_obj_root, "yowasp")

@@ -18,6 +18,7 @@ import time
 
 from ..emit.tools import find_tool
 from .miter import build_miter, is_observation, map_ports
+from .pdr import prove_by_pdr
 from .yosys import RESET_NAMES, Result, read_side, run_yosys
 
 
@@ -582,6 +583,48 @@ opt_clean
     result = strengthened(guessed, "induction on simulated correspondences")
     if result:
         return result
+    # Then property-directed reachability on the two-rail encoding, where
+    # every register takes the same edge of one clock.
+    if mode == "cycle" and readers[-1] and isinstance(readers[-1], list):
+        miter, checks = build_miter(gold, gate, mapping, [], assertions)
+        with open(os.path.join(workdir, "miter.sv"), "w") as f:
+            f.write(miter)
+        (clock,) = {c for c, _ in clock_edges}
+        started = time.monotonic()
+        outcome, info = prove_by_pdr(
+            workdir,
+            yosys,
+            readers[-1],
+            inputs,
+            reset,
+            clock,
+            max(5, int(deadline - time.monotonic())),
+        )
+        if verbose:
+            print(
+                "formal: pdr: %s %s (%.1f s)"
+                % (outcome, info, time.monotonic() - started),
+                file=sys.stderr,
+            )
+        if outcome == "proven":
+            return Result("proven", "pdr")
+        if outcome == "failed":
+            # The SAT model must show the counterexample too.
+            (outcome, _), checks, log = attempt("bounded", [], info + 2)
+            if outcome == "failed":
+                return Result(
+                    "failed",
+                    "pdr, bounded",
+                    render_counterexample(
+                        parse_trace(log), checks, inputs, clock_ports, step_name
+                    ),
+                )
+            return Result(
+                "error",
+                "pdr",
+                "a counterexample in cycle %d that the SAT model does not show"
+                % (info + 1),
+            )
     (outcome, info), checks, log = attempt("bounded", [], depth)
     if outcome == "undecided":
         return Result(
