@@ -245,12 +245,12 @@ def formal_report(table, methods, constructs, failures, failures_path):
     if methods:
         print(
             "\nproofs by method (combinational / induction / strengthened by"
-            " names / by simulated correspondences; with a side read by Yosys"
-            " 0.55):"
+            " names / by simulated correspondences / pdr; with a side read by"
+            " Yosys 0.55):"
         )
         for name, counts in methods.items():
             print(
-                "  %-*s %d / %d / %d / %d; %d"
+                "  %-*s %d / %d / %d / %d / %d; %d"
                 % (
                     width,
                     name,
@@ -258,6 +258,7 @@ def formal_report(table, methods, constructs, failures, failures_path):
                     counts["induction"],
                     counts["strengthened"],
                     counts["simulated"],
+                    counts["pdr"],
                     counts["0.55"],
                 )
             )
