@@ -10,7 +10,8 @@
 // wire per element: a write through a dynamic index becomes a `case` on the
 // index that writes the selected element alone (none for an index past the
 // end), a read through one a `casez` where the read stands, a whole read an
-// array creation of the element reads. Arrays of arrays and arrays behind
+// array creation of the element reads. Storage without elements becomes
+// none: every index is past its end. Arrays of arrays and arrays behind
 // type aliases go the same way, a level at a time, so the walk is repeated
 // until a round changes nothing; only that last round reports what is left,
 // naming what cannot be lowered and what to write instead. Only the elements
@@ -168,9 +169,10 @@ private:
 };
 } // namespace
 
-/// The width of an index into an array of `numElements` elements.
+/// The width of an index into an array of `numElements` elements: none for
+/// one element or none at all, as the IR's index checks want.
 static unsigned getIndexWidth(uint64_t numElements) {
-  return llvm::Log2_64_Ceil(numElements);
+  return hw::getArrayIndexWidth(numElements);
 }
 
 /// The number of elements of an array type, seen through aliases.
@@ -283,7 +285,10 @@ static std::string describeArrayResult(Operation *op) {
              isa<BlockArgument>(op->getOperand(0))) {
     construct = "a packed array read from a module port";
     wayOut = "use an unpacked array or flatten the port";
-  } else if (isa<hw::AggregateConstantOp>(op)) {
+  } else if (isa<hw::AggregateConstantOp>(op) &&
+             isa<hw::TypeAliasType>(
+                 hw::type_cast<hw::ArrayType>(op->getResult(0).getType())
+                     .getElementType())) {
     construct = "a packed array constant of alias-typed elements";
     wayOut = "give the elements their plain type";
   } else {
@@ -598,7 +603,6 @@ bool HWLegalizeModulesPass::lowerArraySlice(hw::ArraySliceOp op) {
         Location loc = op.getLoc();
         Type elementType =
             hw::type_cast<hw::ArrayType>(op.getType()).getElementType();
-        unsigned width = getIndexWidth(numInputs);
         for (uint64_t k : indices) {
           if (auto constant = low.getDefiningOp<hw::ConstantOp>()) {
             // An element past the end of the input is unknown.
@@ -791,10 +795,18 @@ void HWLegalizeModulesPass::rewriteStorageUser(Operation *user,
   if (auto read = dyn_cast<sv::ReadInOutOp>(user)) {
     // A whole read is the array of the element reads, made where the read
     // stands; the first operand of a creation is the highest element.
-    SmallVector<Value> reads;
-    for (Value element : llvm::reverse(elements))
-      reads.push_back(sv::ReadInOutOp::create(builder, loc, element));
-    Value array = hw::ArrayCreateOp::create(builder, loc, reads);
+    // Storage without elements holds the one value of its type, a constant
+    // with no fields: a creation needs at least one operand.
+    Value array;
+    if (elements.empty()) {
+      array = hw::AggregateConstantOp::create(builder, loc, read.getType(),
+                                              builder.getArrayAttr({}));
+    } else {
+      SmallVector<Value> reads;
+      for (Value element : llvm::reverse(elements))
+        reads.push_back(sv::ReadInOutOp::create(builder, loc, element));
+      array = hw::ArrayCreateOp::create(builder, loc, reads);
+    }
     // An array behind an alias is read by element reads and slices alone
     // (the storage check makes sure), which take the plain array as well.
     read.getResult().replaceAllUsesWith(array);
@@ -846,6 +858,18 @@ void HWLegalizeModulesPass::rewriteDynamicSelection(
 
     OpBuilder builder(user);
     Location loc = user->getLoc();
+    if (elements.empty() || hw::getBitWidth(getStoredType(selected)) == 0 ||
+        hw::getBitWidth(getStoredType(at)) == 0) {
+      // Every index is past the end of storage without elements: a read
+      // yields an unknown value and a write writes nothing, as they do in
+      // simulation for an index past the end. Elements of no bits hold
+      // nothing to read or write either.
+      if (auto read = dyn_cast<sv::ReadInOutOp>(user))
+        read.getResult().replaceAllUsesWith(
+            sv::ConstantXOp::create(builder, loc, read.getType()));
+      user->erase();
+      continue;
+    }
     if (auto read = dyn_cast<sv::ReadInOutOp>(user)) {
       // Read where the read stands, so that a blocking write between the
       // selection and the read is seen: a casez over the element reads.
@@ -917,6 +941,14 @@ bool HWLegalizeModulesPass::lowerDynamicArrayGet(hw::ArrayGetOp op) {
   auto arrayType = hw::type_cast<hw::ArrayType>(input.getType());
 
   OpBuilder builder(op);
+  // Every index is past the end of an array without elements; an element
+  // of no bits has only one value.
+  if (arrayType.getNumElements() == 0 ||
+      hw::getBitWidth(arrayType.getElementType()) == 0) {
+    op.getResult().replaceAllUsesWith(
+        sv::ConstantXOp::create(builder, op.getLoc(), op.getType()));
+    return true;
+  }
   SmallVector<Value, 6u> values;
   for (auto [indexConst, element] : createIndexValuePairs<hw::ArrayGetOp>(
            builder, op.getLoc(), arrayType, input))
@@ -952,6 +984,14 @@ bool HWLegalizeModulesPass::lowerDynamicArrayIndex(sv::ArrayIndexInOutOp op) {
   auto arrayType = hw::type_cast<hw::ArrayType>(storedType);
 
   OpBuilder builder(op);
+  // Every index is past the end of an array without elements: the element
+  // read there is storage nothing drives. So is an element of no bits.
+  if (arrayType.getNumElements() == 0 ||
+      hw::getBitWidth(arrayType.getElementType()) == 0) {
+    op.getResult().replaceAllUsesWith(
+        sv::RegOp::create(builder, op.getLoc(), arrayType.getElementType()));
+    return true;
+  }
   SmallVector<Value, 6u> values;
   for (auto [indexConst, element] :
        createIndexValuePairs<sv::ArrayIndexInOutOp>(builder, op.getLoc(),

@@ -160,3 +160,22 @@ module attributes {hw.loweringOptions = "disallowPackedArrays"} {
   }
 }
 // CHECK-NOT: error: hw-legalize
+
+// -----
+
+// A register of no elements read whole into an output: the read is the
+// constant without fields, which the output cannot take either.
+module attributes {hw.loweringOptions = "disallowPackedArrays"} {
+  hw.module @NoElementsToOutput(out o : !hw.array<2x!hw.array<0xi5>>) {
+    %r = sv.reg : !hw.inout<!hw.array<0xi5>>
+    // CHECK-DAG: errors.mlir:[[@LINE+2]]:10: error: hw-legalize-modules cannot lower the packed array made by 'hw.aggregate_constant'; build the value from its elements, or use an unpacked array
+    // expected-error @+1 {{hw-legalize-modules cannot lower the packed array made by 'hw.aggregate_constant'}}
+    %v = sv.read_inout %r : !hw.inout<!hw.array<0xi5>>
+    // expected-error @+2 {{hw-legalize-modules cannot lower a packed array used by 'hw.array_create'}}
+    // expected-error @+1 {{hw-legalize-modules cannot lower the packed array made by 'hw.array_create'}}
+    %a = hw.array_create %v, %v : !hw.array<0xi5>
+    // CHECK-DAG: errors.mlir:[[@LINE+2]]:5: error: hw-legalize-modules cannot lower a packed array module output; use an unpacked array or flatten the port
+    // expected-error @+1 {{hw-legalize-modules cannot lower a packed array module output}}
+    hw.output %a : !hw.array<2x!hw.array<0xi5>>
+  }
+}
