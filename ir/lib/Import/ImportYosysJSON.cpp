@@ -480,6 +480,7 @@ private:
   LogicalResult buildMemory(Cell &cell);
   LogicalResult buildMemoryPort(Cell &cell);
   LogicalResult finishRegisters();
+  LogicalResult buildSetReset(Cell &cell, Value reg, int64_t width);
   LogicalResult finishMemories();
 
   // Cell parameters and connections.
@@ -516,6 +517,8 @@ private:
   std::map<std::vector<Bit>, SmallVector<StringRef, 1>> publicNames;
   std::vector<std::pair<StringRef, std::vector<Bit>>> publicNets;
   llvm::StringSet<> usedNames, portNames;
+  /// The output ports by their bits.
+  std::map<std::vector<Bit>, StringRef> portByBits;
   /// Each net's initial value bit, from "init" attributes.
   DenseMap<Bit, Bit> initBits;
   /// Values already made for lists of bits, and constants.
@@ -712,13 +715,19 @@ Value ModuleImporter::constant(const APInt &value, Location loc) {
   key.push_back(':');
   value.toString(key, 16, /*Signed=*/false);
   Value &cached = constantCache[key];
-  if (!cached)
+  if (!cached) {
+    // At the module's level, where every block that needs it sees it.
+    OpBuilder::InsertionGuard guard(builder);
+    builder.setInsertionPoint(module.getBodyBlock()->getTerminator());
     cached = hw::ConstantOp::create(builder, loc, value);
+  }
   return cached;
 }
 
 Value ModuleImporter::constantX(unsigned width, Location loc) {
   Value &cached = xCache[width];
+  OpBuilder::InsertionGuard guard(builder);
+  builder.setInsertionPoint(module.getBodyBlock()->getTerminator());
   if (!cached)
     cached =
         sv::ConstantXOp::create(builder, loc, builder.getIntegerType(width));
@@ -1002,8 +1011,14 @@ void ModuleImporter::pushInputs(unsigned index,
   if (isRegisterType(cell.type) || isMemoryType(cell.type))
     return;
   const json::Object *connections = cell.object->getObject("connections");
-  for (const auto &entry : *connections) {
-    const json::Array *bits = entry.second.getAsArray();
+  // By port name, so that the order the cells are built in (and so the
+  // output) does not depend on the order of a hash table.
+  SmallVector<std::pair<StringRef, const json::Value *>> ports;
+  for (const auto &entry : *connections)
+    ports.push_back({entry.first, &entry.second});
+  llvm::sort(ports, llvm::less_first());
+  for (auto [port, value] : llvm::reverse(ports)) {
+    const json::Array *bits = value->getAsArray();
     if (!bits)
       continue;
     for (const json::Value &bit : *bits) {
@@ -1419,6 +1434,11 @@ LogicalResult ModuleImporter::buildRegister(Cell &cell) {
   if (anyInit)
     init = valueOf(initValue, cell.loc);
   StringAttr regName = takeName(bits);
+  // A register that is an output port (`output reg q`) is named after it.
+  if (!regName)
+    if (auto it = portByBits.find(std::vector<Bit>(bits.begin(), bits.end()));
+        it != portByBits.end())
+      regName = builder.getStringAttr(it->second);
   auto reg =
       sv::RegOp::create(builder, cell.loc, builder.getIntegerType(*width),
                         regName, hw::InnerSymAttr(), init);
@@ -1497,10 +1517,10 @@ ModuleImporter::memoryIndex(Memory &memory, Value address, Location loc) {
         builder, loc, wide,
         constant(APInt(width, uint64_t(-memory.offset), true), loc));
   Value index = extract(wide, 0, indexWidth, loc);
-  bool mayLeave = memory.offset != 0 ||
-                  (addressWidth < 64 &&
-                   (uint64_t(1) << addressWidth) > uint64_t(memory.size)) ||
-                  addressWidth >= 64;
+  // Verilog reads words past the declared end as unknown and does not
+  // write them, as Yosys's model does; only an address that the index
+  // would truncate or shift needs its own check.
+  bool mayLeave = memory.offset != 0 || addressWidth > indexWidth;
   Value inside;
   if (mayLeave)
     inside = comb::ICmpOp::create(
@@ -1836,6 +1856,127 @@ LogicalResult ModuleImporter::buildMemoryPort(Cell &cell) {
 // Always blocks
 //===----------------------------------------------------------------------===//
 
+/// The registers with a set and a clear input per bit ($dffsr, $dffsre,
+/// $dlatchsr, $sr): one always block per run of bits that share their set
+/// and clear bits, clear winning over set, set over the clock or latch.
+LogicalResult ModuleImporter::buildSetReset(Cell &cell, Value reg,
+                                            int64_t width) {
+  Location loc = cell.loc;
+  StringRef type = cell.type;
+  bool latch = type == "$dlatchsr" || type == "$sr";
+  auto polarity = [&](StringRef name) -> FailureOr<bool> {
+    auto value = param(cell, name);
+    if (failed(value))
+      return failure();
+    return value->isTrue();
+  };
+  auto setPolarity = polarity("SET_POLARITY");
+  auto clrPolarity = polarity("CLR_POLARITY");
+  auto setBits = connection(cell, "SET", width);
+  auto clrBits = connection(cell, "CLR", width);
+  if (failed(setPolarity) || failed(clrPolarity) || failed(setBits) ||
+      failed(clrBits))
+    return failure();
+  Value d, enable, clock;
+  bool clockEdge = true;
+  if (type != "$sr") {
+    auto value = input(cell, "D", width);
+    if (failed(value))
+      return failure();
+    d = *value;
+  }
+  if (type == "$dffsre" || type == "$dlatchsr") {
+    auto en = input(cell, "EN", 1);
+    auto pol = polarity("EN_POLARITY");
+    if (failed(en) || failed(pol))
+      return failure();
+    enable = *pol ? *en : notOf(*en, loc);
+  }
+  if (!latch) {
+    auto clk = input(cell, "CLK", 1);
+    auto pol = polarity("CLK_POLARITY");
+    if (failed(clk) || failed(pol))
+      return failure();
+    clock = *clk;
+    clockEdge = *pol;
+  }
+  auto edge = [](bool positive) {
+    return positive ? sv::EventControl::AtPosEdge : sv::EventControl::AtNegEdge;
+  };
+  // A control bit that is a constant never triggers the block.
+  auto inactive = [](Bit bit, bool positive) {
+    return bit == (positive ? bit0 : bit1);
+  };
+  for (int64_t low = 0; low < width;) {
+    int64_t end = low + 1;
+    while (end < width && (*setBits)[end] == (*setBits)[low] &&
+           (*clrBits)[end] == (*clrBits)[low])
+      ++end;
+    unsigned count = end - low;
+    Bit setBit = (*setBits)[low], clrBit = (*clrBits)[low];
+    Value set = valueOf(ArrayRef<Bit>(*setBits).slice(low, 1), loc);
+    Value clr = valueOf(ArrayRef<Bit>(*clrBits).slice(low, 1), loc);
+    Value setActive = *setPolarity ? set : notOf(set, loc);
+    Value clrActive = *clrPolarity ? clr : notOf(clr, loc);
+    Value data = d ? extract(d, low, count, loc) : Value();
+    Value ones = constant(APInt::getAllOnes(count), loc);
+    Value zeros = constant(APInt::getZero(count), loc);
+    Value target = reg;
+    if (count != width)
+      target = sv::IndexedPartSelectInOutOp::create(
+          builder, loc, reg, constant(APInt(32, uint64_t(low)), loc), count);
+    auto assign = [&](Value value) {
+      if (latch)
+        sv::BPAssignOp::create(builder, loc, target, value);
+      else
+        sv::PAssignOp::create(builder, loc, target, value);
+    };
+    auto body = [&]() {
+      auto load = [&]() {
+        if (!data)
+          return;
+        if (enable)
+          sv::IfOp::create(builder, loc, enable, [&]() { assign(data); });
+        else
+          assign(data);
+      };
+      auto afterClear = [&]() {
+        if (inactive(setBit, *setPolarity))
+          return load();
+        if (!data && !enable)
+          return (void)sv::IfOp::create(builder, loc, setActive,
+                                        [&]() { assign(ones); });
+        sv::IfOp::create(
+            builder, loc, setActive, [&]() { assign(ones); }, load);
+      };
+      if (inactive(clrBit, *clrPolarity))
+        return afterClear();
+      if (!data && inactive(setBit, *setPolarity))
+        return (void)sv::IfOp::create(builder, loc, clrActive,
+                                      [&]() { assign(zeros); });
+      sv::IfOp::create(
+          builder, loc, clrActive, [&]() { assign(zeros); }, afterClear);
+    };
+    if (latch) {
+      sv::AlwaysOp::create(builder, loc, {}, {}, body);
+    } else {
+      SmallVector<sv::EventControl> events{edge(clockEdge)};
+      SmallVector<Value> clocks{clock};
+      if (setBit < 0 ? !inactive(setBit, *setPolarity) : true) {
+        events.push_back(edge(*setPolarity));
+        clocks.push_back(set);
+      }
+      if (clrBit < 0 ? !inactive(clrBit, *clrPolarity) : true) {
+        events.push_back(edge(*clrPolarity));
+        clocks.push_back(clr);
+      }
+      sv::AlwaysOp::create(builder, loc, events, clocks, body);
+    }
+    low = end;
+  }
+  return success();
+}
+
 LogicalResult ModuleImporter::finishRegisters() {
   for (auto [cellPtr, reg] : registers) {
     Cell &cell = *cellPtr;
@@ -1860,8 +2001,9 @@ LogicalResult ModuleImporter::finishRegisters() {
 
     if (type == "$sr" || type == "$dffsr" || type == "$dffsre" ||
         type == "$dlatchsr") {
-      error(cell) << "is not supported";
-      return failure();
+      if (failed(buildSetReset(cell, reg, width)))
+        return failure();
+      continue;
     }
     bool latch = type == "$dlatch" || type == "$adlatch";
     FailureOr<Value> d = input(cell, "D", width);
@@ -1989,8 +2131,9 @@ LogicalResult ModuleImporter::finishMemories() {
   // Each write port's enables and data, made before the blocks.
   struct PreparedWrite {
     Value index, inside, data;
-    /// Runs of bits with one enable bit: low bit, width, enable.
-    SmallVector<std::tuple<unsigned, unsigned, Value>> runs;
+    /// Runs of bits with one enable bit: low bit, width, enable, the data
+    /// bits and the bit offset constant.
+    SmallVector<std::tuple<unsigned, unsigned, Value, Value, Value>> runs;
   };
   std::vector<PreparedWrite> prepared;
   for (MemoryWrite &write : writes) {
@@ -2001,10 +2144,23 @@ LogicalResult ModuleImporter::finishMemories() {
       unsigned end = i + 1;
       while (end < write.enable.size() && write.enable[end] == write.enable[i])
         ++end;
-      if (write.enable[i] != bit0)
-        p.runs.push_back(
-            {i, end - i,
-             valueOf(ArrayRef<Bit>(write.enable).slice(i, 1), write.loc)});
+      if (write.enable[i] != bit0) {
+        // Written when enabled and, for an address that may lie outside
+        // the memory, inside it; the enable first, so that a disabled port
+        // writes nothing whatever its address.
+        Value condition;
+        if (write.enable[i] != bit1)
+          condition =
+              valueOf(ArrayRef<Bit>(write.enable).slice(i, 1), write.loc);
+        if (p.inside)
+          condition = condition ? comb::AndOp::create(builder, write.loc,
+                                                      condition, p.inside)
+                                      .getResult()
+                                : p.inside;
+        p.runs.push_back(std::make_tuple(
+            i, end - i, condition, extract(p.data, i, end - i, write.loc),
+            constant(APInt(32, uint64_t(i)), write.loc)));
+      }
       i = end;
     }
     prepared.push_back(std::move(p));
@@ -2030,33 +2186,23 @@ LogicalResult ModuleImporter::finishMemories() {
         MemoryWrite &write = writes[v];
         PreparedWrite &p = prepared[v];
         Location loc = write.loc;
-        auto body = [&]() {
-          Value element = sv::ArrayIndexInOutOp::create(
-              builder, loc, write.memory->reg, p.index);
-          for (auto [low, width, enable] : p.runs) {
-            auto store = [&, low = low, width = width]() {
-              Value data = extract(p.data, low, width, loc);
-              if (width == write.memory->width) {
-                sv::PAssignOp::create(builder, loc, element, data);
-                return;
-              }
-              Value part = sv::IndexedPartSelectInOutOp::create(
-                  builder, loc, element,
-                  constant(APInt(32, uint64_t(low)), loc), width);
-              sv::PAssignOp::create(builder, loc, part, data);
-            };
-            // Runs enabled by a constant 0 were dropped above, so a
-            // constant enable is 1.
-            if (enable.getDefiningOp<hw::ConstantOp>())
-              store();
-            else
-              sv::IfOp::create(builder, loc, enable, store);
-          }
-        };
-        if (p.inside)
-          sv::IfOp::create(builder, loc, p.inside, body);
-        else
-          body();
+        Value element = sv::ArrayIndexInOutOp::create(
+            builder, loc, write.memory->reg, p.index);
+        for (auto [low, width, condition, data, offset] : p.runs) {
+          auto store = [&, width = width, data = data, offset = offset]() {
+            if (width == write.memory->width) {
+              sv::PAssignOp::create(builder, loc, element, data);
+              return;
+            }
+            Value part = sv::IndexedPartSelectInOutOp::create(
+                builder, loc, element, offset, width);
+            sv::PAssignOp::create(builder, loc, part, data);
+          };
+          if (condition)
+            sv::IfOp::create(builder, loc, condition, store);
+          else
+            store();
+        }
       }
     });
   }
@@ -2159,6 +2305,22 @@ LogicalResult ModuleImporter::finishMemories() {
     }
     if (stores.empty())
       continue;
+    // The partly written words' pieces: offset and bits, by word and bit.
+    std::map<std::pair<MemoryInit *, unsigned>, std::pair<Value, Value>> pieces;
+    for (auto [init, store] : llvm::zip(kept, stores)) {
+      if (init->enable.empty())
+        continue;
+      for (unsigned i = 0; i < init->enable.size(); ++i) {
+        if (init->enable[i] != bit1)
+          continue;
+        unsigned end = i;
+        while (end < init->enable.size() && init->enable[end] == bit1)
+          ++end;
+        pieces[{init, i}] = {constant(APInt(32, uint64_t(i)), init->loc),
+                             extract(store.second, i, end - i, init->loc)};
+        i = end;
+      }
+    }
     sv::InitialOp::create(builder, list.front()->loc, [&]() {
       for (auto [init, store] : llvm::zip(kept, stores)) {
         Value element = sv::ArrayIndexInOutOp::create(builder, init->loc,
@@ -2175,10 +2337,9 @@ LogicalResult ModuleImporter::finishMemories() {
           while (end < init->enable.size() && init->enable[end] == bit1)
             ++end;
           Value part = sv::IndexedPartSelectInOutOp::create(
-              builder, init->loc, element,
-              constant(APInt(32, uint64_t(i)), init->loc), end - i);
+              builder, init->loc, element, pieces[{init, i}].first, end - i);
           sv::BPAssignOp::create(builder, init->loc, part,
-                                 extract(store.second, i, end - i, init->loc));
+                                 pieces[{init, i}].second);
           i = end;
         }
       }
@@ -2212,8 +2373,11 @@ LogicalResult ModuleImporter::run() {
     usedNames.insert(key.key);
   }
   for (auto [port, bits] : llvm::zip(portList, portBits)) {
-    if (port.isOutput())
+    if (port.isOutput()) {
+      portByBits.try_emplace(std::vector<Bit>(bits.begin(), bits.end()),
+                             port.getName());
       continue;
+    }
     Value arg = body->getArgument(port.argNum);
     if (port.isInOut())
       arg = sv::ReadInOutOp::create(
