@@ -1109,10 +1109,10 @@ LogicalResult ModuleImporter::buildPrimitive(Cell &cell) {
                                    "$reduce_bool", "$logic_not"},
                                   type);
   bool binary = llvm::is_contained(
-      {"$and",    "$or",  "$xor",       "$xnor",    "$add",  "$sub",  "$mul",
-       "$div",    "$mod", "$shl",       "$shr",     "$sshl", "$sshr", "$shift",
-       "$shiftx", "$lt",  "$le",        "$eq",      "$ne",   "$eqx",  "$nex",
-       "$ge",     "$gt",  "$logic_and", "$logic_or"},
+      {"$and",    "$or",  "$xor",       "$xnor",     "$add",  "$sub",  "$mul",
+       "$div",    "$mod", "$shl",       "$shr",      "$sshl", "$sshr", "$shift",
+       "$shiftx", "$lt",  "$le",        "$eq",       "$ne",   "$eqx",  "$nex",
+       "$ge",     "$gt",  "$logic_and", "$logic_or", "$pow"},
       type);
 
   if (unary || binary) {
@@ -1216,6 +1216,45 @@ LogicalResult ModuleImporter::buildPrimitive(Cell &cell) {
       else
         bit = comb::ICmpOp::create(builder, loc, predicate, lhs, rhs);
       return finish("Y", extend(bit, y, false, loc));
+    }
+    if (type == "$pow") {
+      // A ** B by squaring, at the width of A or Y, whichever is wider. A
+      // negative exponent (both operands signed) gives 0, except for a
+      // base of 1 (1), of -1 (-1 or 1 as B is odd or even) and of 0
+      // (unknown), as Verilog defines it.
+      unsigned width = std::max<unsigned>(*aWidth, y);
+      Value base = extend(*a, width, bothSigned, loc);
+      Value one = constant(APInt(width, uint64_t(1)), loc);
+      Value power = one;
+      for (unsigned i = 0; i < unsigned(*bWidth); ++i) {
+        Value bit = extract(*b, i, 1, loc);
+        power = comb::MuxOp::create(
+            builder, loc, bit, comb::MulOp::create(builder, loc, power, base),
+            power);
+        if (i + 1 < unsigned(*bWidth))
+          base = comb::MulOp::create(builder, loc, base, base);
+      }
+      result = power;
+      if (bothSigned && *bWidth > 0) {
+        Value a0 = extend(*a, width, true, loc);
+        auto equals = [&](const APInt &value) {
+          return comb::ICmpOp::create(builder, loc, comb::ICmpPredicate::eq, a0,
+                                      constant(value, loc));
+        };
+        Value odd = extract(*b, 0, 1, loc);
+        Value minusOne = constant(APInt::getAllOnes(width), loc);
+        Value special = comb::MuxOp::create(
+            builder, loc, equals(APInt::getZero(width)), constantX(width, loc),
+            comb::MuxOp::create(
+                builder, loc, equals(APInt(width, uint64_t(1))), one,
+                comb::MuxOp::create(
+                    builder, loc, equals(APInt::getAllOnes(width)),
+                    comb::MuxOp::create(builder, loc, odd, minusOne, one),
+                    constant(APInt::getZero(width), loc))));
+        Value negative = extract(*b, *bWidth - 1, 1, loc);
+        result = comb::MuxOp::create(builder, loc, negative, special, result);
+      }
+      return finish("Y", extend(result, y, false, loc));
     }
     if (type == "$div" || type == "$mod") {
       // At the width of the widest of the three, as Verilog computes it.
