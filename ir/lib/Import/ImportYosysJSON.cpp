@@ -31,6 +31,7 @@
 #include "mlir/IR/BuiltinOps.h"
 #include "mlir/IR/Diagnostics.h"
 #include "llvm/ADT/DenseMap.h"
+#include "llvm/ADT/DenseSet.h"
 #include "llvm/ADT/STLExtras.h"
 #include "llvm/ADT/SmallVector.h"
 #include "llvm/ADT/StringMap.h"
@@ -465,6 +466,7 @@ private:
   Source sourceOf(Bit net, Location loc);
   Value constant(const APInt &value, Location loc);
   Value constantX(unsigned width, Location loc);
+  Value constantZ(unsigned width, Location loc);
   void define(ArrayRef<Bit> bits, Value value);
   void defineOutput(Cell &cell, unsigned output, Value value);
   StringAttr takeName(ArrayRef<Bit> bits);
@@ -524,7 +526,14 @@ private:
   /// Values already made for lists of bits, and constants.
   std::map<std::vector<Bit>, Value> valueCache;
   llvm::StringMap<Value> constantCache;
-  DenseMap<unsigned, Value> xCache;
+  DenseMap<unsigned, Value> xCache, zCache;
+  /// The bits of every inout port; a cell output on one drives the port,
+  /// and readers of the bit read the port's resolved value.
+  llvm::DenseSet<Bit> inoutBits;
+  /// The values that cells drive onto inout port bits.
+  DenseMap<Bit, Source> inoutDrives;
+  /// The inout ports by their bits.
+  std::map<std::vector<Bit>, Value> inoutPortByBits;
 
   /// Registers whose always blocks are made at the end: the cell and its
   /// register.
@@ -672,6 +681,9 @@ LogicalResult ModuleImporter::collectCells() {
       if (*direction == "input")
         continue;
       if (*direction == "inout") {
+        // An instance's inout port is connected when the instance is built.
+        if (targetPorts)
+          continue;
         error(cell) << "has inout port '" << port
                     << "', whose connections cannot be imported";
         return failure();
@@ -685,7 +697,8 @@ LogicalResult ModuleImporter::collectCells() {
       for (auto [i, bit] : llvm::enumerate(*bits)) {
         if (bit < 0)
           continue;
-        if (portSources.count(bit) && !drivers.count(bit)) {
+        if (portSources.count(bit) && !inoutBits.count(bit) &&
+            !drivers.count(bit)) {
           // An input port bit driven again inside the module.
           error(cell) << "drives a bit of an input port through '" << port
                       << "'";
@@ -734,6 +747,16 @@ Value ModuleImporter::constantX(unsigned width, Location loc) {
   return cached;
 }
 
+Value ModuleImporter::constantZ(unsigned width, Location loc) {
+  Value &cached = zCache[width];
+  OpBuilder::InsertionGuard guard(builder);
+  builder.setInsertionPoint(module.getBodyBlock()->getTerminator());
+  if (!cached)
+    cached =
+        sv::ConstantZOp::create(builder, loc, builder.getIntegerType(width));
+  return cached;
+}
+
 Source ModuleImporter::sourceOf(Bit net, Location loc) {
   if (auto it = sources.find(net); it != sources.end())
     return it->second;
@@ -759,7 +782,7 @@ Source ModuleImporter::sourceOf(Bit net, Location loc) {
                                                             type, ValueRange{})
                              .getResult(0);
     for (auto [i, bit] : llvm::enumerate(output.bits))
-      if (bit >= 0)
+      if (bit >= 0 && !inoutBits.count(bit))
         sources[bit] = {output.placeholder, unsigned(i)};
   }
   (void)loc;
@@ -790,12 +813,21 @@ Value ModuleImporter::valueOf(ArrayRef<Bit> bits, Location loc) {
       i = end;
       continue;
     }
+    if (bit == bitZ) {
+      size_t end = i;
+      while (end < bits.size() && bits[end] == bitZ)
+        ++end;
+      pieces.push_back(constantZ(end - i, loc));
+      i = end;
+      continue;
+    }
     Source source = bit >= 0 ? sourceOf(bit, loc) : Source{};
     if (!source.value) {
       // Unknown constants and undriven bits.
       size_t end = i;
-      while (end < bits.size() && bits[end] != bit0 && bits[end] != bit1 &&
-             (bits[end] < 0 || !sourceOf(bits[end], loc).value))
+      while (end < bits.size() && (bits[end] == bitX ||
+                                   (bits[end] >= 0 &&
+                                    !sourceOf(bits[end], loc).value)))
         ++end;
       pieces.push_back(constantX(end - i, loc));
       i = end;
@@ -842,9 +874,14 @@ Value ModuleImporter::nameValue(Value value, ArrayRef<Bit> bits, Location loc) {
 }
 
 void ModuleImporter::define(ArrayRef<Bit> bits, Value value) {
-  for (auto [i, bit] : llvm::enumerate(bits))
-    if (bit >= 0)
+  for (auto [i, bit] : llvm::enumerate(bits)) {
+    if (bit < 0)
+      continue;
+    if (inoutBits.count(bit))
+      inoutDrives[bit] = {value, unsigned(i)};
+    else
       sources[bit] = {value, unsigned(i)};
+  }
 }
 
 void ModuleImporter::defineOutput(Cell &cell, unsigned output, Value value) {
@@ -1204,12 +1241,14 @@ LogicalResult ModuleImporter::buildPrimitive(Cell &cell) {
               .Case("$ge", bothSigned ? comb::ICmpPredicate::sge
                                       : comb::ICmpPredicate::uge)
               .Case("$eq", comb::ICmpPredicate::eq)
-              .Case("$eqx", comb::ICmpPredicate::eq)
+              .Case("$eqx", comb::ICmpPredicate::ceq)
+              .Case("$nex", comb::ICmpPredicate::cne)
               .Default(comb::ICmpPredicate::ne);
       Value bit;
       if (width == 0)
         bit =
             constant(APInt(1, uint64_t(predicate == comb::ICmpPredicate::eq ||
+                                       predicate == comb::ICmpPredicate::ceq ||
                                        predicate == comb::ICmpPredicate::ule ||
                                        predicate == comb::ICmpPredicate::uge)),
                      loc);
@@ -1363,6 +1402,18 @@ LogicalResult ModuleImporter::buildPrimitive(Cell &cell) {
       return failure();
     return finish("Y", comb::MuxOp::create(builder, loc, *s, *b, *a));
   }
+  if (type == "$tribuf") {
+    // Drives A while EN is 1 and lets go of Y (all bits Z) otherwise.
+    auto width = intParam(cell, "WIDTH");
+    if (failed(width))
+      return failure();
+    auto a = input(cell, "A", *width);
+    auto en = input(cell, "EN", 1);
+    if (failed(a) || failed(en))
+      return failure();
+    return finish("Y", comb::MuxOp::create(builder, loc, *en, *a,
+                                           constantZ(*width, loc)));
+  }
   if (type == "$pmux") {
     auto width = intParam(cell, "WIDTH");
     auto sWidth = intParam(cell, "S_WIDTH");
@@ -1501,6 +1552,58 @@ LogicalResult ModuleImporter::buildInstance(Cell &cell, Operation *target) {
       continue;
     unsigned width = hw::getBitWidth(port.type);
     const json::Object *connections = cell.object->getObject("connections");
+    if (port.isInOut()) {
+      // The net an inout port shares with the instance: one whole inout
+      // port of this module.
+      const json::Value *connection = connections->get(port.getName());
+      FailureOr<SmallVector<Bit>> bits = failure();
+      if (connection)
+        bits = parseBits(connection, cell.jsonLoc,
+                         "connection '" + port.getName().str() +
+                             "' of cell '" + cell.name + "'");
+      if (connection && failed(bits))
+        return failure();
+      if (succeeded(bits) && bits->size() != width) {
+        error(cell) << "connects " << bits->size() << " bits to port "
+                    << port.getName() << ", which is " << width
+                    << " bits wide";
+        return failure();
+      }
+      auto it = succeeded(bits) ? inoutPortByBits.find(std::vector<Bit>(
+                                      bits->begin(), bits->end()))
+                                : inoutPortByBits.end();
+      if (it != inoutPortByBits.end()) {
+        inputs.push_back(it->second);
+        continue;
+      }
+      // Any other net: a wire of its own. A net that something else drives
+      // (an input port, a cell, a constant) is assigned that value; a net
+      // only the instance drives is read from the wire.
+      SmallVector<Bit> netBits = succeeded(bits) ? *bits : SmallVector<Bit>();
+      bool driven = false, undriven = netBits.empty();
+      for (Bit bit : netBits) {
+        bool has = bit < 0 ? bit != bitX : bool(sourceOf(bit, cell.loc).value);
+        (has ? driven : undriven) = true;
+      }
+      if (driven && undriven) {
+        error(cell) << "connects inout port '" << port.getName()
+                    << "' to a net that is driven only in part, which is not "
+                       "supported";
+        return failure();
+      }
+      StringAttr wireName =
+          succeeded(bits) ? takeName(*bits) : StringAttr();
+      auto wire = sv::WireOp::create(builder, cell.loc,
+                                     builder.getIntegerType(width), wireName);
+      if (driven) {
+        sv::AssignOp::create(builder, cell.loc, wire,
+                             valueOf(*bits, cell.loc));
+      } else if (succeeded(bits)) {
+        define(*bits, sv::ReadInOutOp::create(builder, cell.loc, wire));
+      }
+      inputs.push_back(wire);
+      continue;
+    }
     if (!connections->get(port.getName())) {
       // An unconnected input reads as unknown.
       inputs.push_back(constantX(width, cell.loc));
@@ -2421,9 +2524,16 @@ LogicalResult ModuleImporter::run() {
     if (port.isInOut())
       arg = sv::ReadInOutOp::create(
           builder, port.loc ? Location(port.loc) : module.getLoc(), arg);
-    for (auto [i, bit] : llvm::enumerate(bits))
-      if (bit >= 0)
-        portSources.try_emplace(bit, Source{arg, unsigned(i)});
+    if (port.isInOut())
+      inoutPortByBits.try_emplace(std::vector<Bit>(bits.begin(), bits.end()),
+                                  body->getArgument(port.argNum));
+    for (auto [i, bit] : llvm::enumerate(bits)) {
+      if (bit < 0)
+        continue;
+      portSources.try_emplace(bit, Source{arg, unsigned(i)});
+      if (port.isInOut())
+        inoutBits.insert(bit);
+    }
   }
 
   if (failed(collectNets()) || failed(collectCells()))
@@ -2443,14 +2553,39 @@ LogicalResult ModuleImporter::run() {
     sv::AssignOp::create(builder, module.getLoc(), wire, value);
   }
 
-  // Inout ports a cell drives.
-  for (auto [port, bits] : llvm::zip(portList, portBits))
-    if (port.isInOut())
-      for (Bit bit : bits)
-        if (bit >= 0 && drivers.count(bit))
-          return mlir::emitError(module.getLoc())
-                 << "inout port '" << port.getName()
-                 << "' is driven inside the module, which is not supported";
+  // Inout ports that cells drive (tristate buffers: a multiplexer with a
+  // high-impedance input): a continuous assignment of each run of bits that
+  // one cell output drives in order, onto the whole port or its part.
+  for (auto [port, bits] : llvm::zip(portList, portBits)) {
+    if (!port.isInOut())
+      continue;
+    Value target = body->getArgument(port.argNum);
+    Location loc = port.loc ? Location(port.loc) : module.getLoc();
+    for (size_t i = 0; i < bits.size();) {
+      auto it = bits[i] >= 0 ? inoutDrives.find(bits[i]) : inoutDrives.end();
+      if (it == inoutDrives.end()) {
+        ++i;
+        continue;
+      }
+      Source first = it->second;
+      size_t end = i + 1;
+      while (end < bits.size() && bits[end] >= 0) {
+        auto next = inoutDrives.find(bits[end]);
+        if (next == inoutDrives.end() || next->second.value != first.value ||
+            next->second.bit != first.bit + (end - i))
+          break;
+        ++end;
+      }
+      Value value = extract(first.value, first.bit, end - i, loc);
+      Value dest = target;
+      if (end - i != bits.size())
+        dest = sv::IndexedPartSelectInOutOp::create(
+            builder, loc, target, constant(APInt(32, uint64_t(i)), loc),
+            end - i);
+      sv::AssignOp::create(builder, loc, dest, value);
+      i = end;
+    }
+  }
 
   SmallVector<Value> results;
   for (auto [port, bits] : llvm::zip(portList, portBits))
