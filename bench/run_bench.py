@@ -31,6 +31,7 @@ import argparse
 import json
 import os
 import platform
+import shutil
 import statistics
 import subprocess
 import sys
@@ -41,6 +42,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(os.path.dirname(HERE), "verify"))  # svtverify
 import bytecode  # noqa: E402
 import emission  # noqa: E402
+import real  # noqa: E402
 import sections  # noqa: E402
 from svtverify import designs as generators  # noqa: E402
 
@@ -278,10 +280,11 @@ def main():
     )
     parser.add_argument(
         "--sections",
-        default="main,reference,shapes,threads,plot,emission,bytecode",
+        default="main,reference,shapes,threads,plot,emission,bytecode,real",
         help="comma-separated sections to run: main (the "
         "table above the targets), reference, shapes, "
-        "threads, plot, emission, bytecode, and allocator (needs "
+        "threads, plot, emission, bytecode, real (designs written "
+        "elsewhere, beside Yosys), and allocator (needs "
         "--compare-svt-opt)",
     )
     parser.add_argument(
@@ -523,6 +526,19 @@ def main():
     if "bytecode" in wanted:
         print("[bench] bytecode", file=sys.stderr)
         bytecode.bytecode(bench, designs, emit, workdir)
+
+    if "real" in wanted:
+        tools = os.path.dirname(os.path.abspath(args.svt_opt))
+        real.real(
+            bench,
+            selected,
+            "full pipeline",
+            emit,
+            workdir,
+            args.svt_translate or os.path.join(tools, "svt-translate"),
+            os.path.join(tools, "svt-import-verilog"),
+            shutil.which("yosys"),
+        )
 
     load = os.getloadavg()
     emit(
