@@ -825,9 +825,9 @@ Value ModuleImporter::valueOf(ArrayRef<Bit> bits, Location loc) {
     if (!source.value) {
       // Unknown constants and undriven bits.
       size_t end = i;
-      while (end < bits.size() && (bits[end] == bitX ||
-                                   (bits[end] >= 0 &&
-                                    !sourceOf(bits[end], loc).value)))
+      while (end < bits.size() &&
+             (bits[end] == bitX ||
+              (bits[end] >= 0 && !sourceOf(bits[end], loc).value)))
         ++end;
       pieces.push_back(constantX(end - i, loc));
       i = end;
@@ -1559,14 +1559,13 @@ LogicalResult ModuleImporter::buildInstance(Cell &cell, Operation *target) {
       FailureOr<SmallVector<Bit>> bits = failure();
       if (connection)
         bits = parseBits(connection, cell.jsonLoc,
-                         "connection '" + port.getName().str() +
-                             "' of cell '" + cell.name + "'");
+                         "connection '" + port.getName().str() + "' of cell '" +
+                             cell.name + "'");
       if (connection && failed(bits))
         return failure();
       if (succeeded(bits) && bits->size() != width) {
         error(cell) << "connects " << bits->size() << " bits to port "
-                    << port.getName() << ", which is " << width
-                    << " bits wide";
+                    << port.getName() << ", which is " << width << " bits wide";
         return failure();
       }
       auto it = succeeded(bits) ? inoutPortByBits.find(std::vector<Bit>(
@@ -1591,13 +1590,11 @@ LogicalResult ModuleImporter::buildInstance(Cell &cell, Operation *target) {
                        "supported";
         return failure();
       }
-      StringAttr wireName =
-          succeeded(bits) ? takeName(*bits) : StringAttr();
+      StringAttr wireName = succeeded(bits) ? takeName(*bits) : StringAttr();
       auto wire = sv::WireOp::create(builder, cell.loc,
                                      builder.getIntegerType(width), wireName);
       if (driven) {
-        sv::AssignOp::create(builder, cell.loc, wire,
-                             valueOf(*bits, cell.loc));
+        sv::AssignOp::create(builder, cell.loc, wire, valueOf(*bits, cell.loc));
       } else if (succeeded(bits)) {
         define(*bits, sv::ReadInOutOp::create(builder, cell.loc, wire));
       }
