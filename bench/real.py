@@ -123,16 +123,19 @@ def real(bench, passes, pipeline, emit, workdir, translate, importer, yosys):
         return
     measured = []
     for design in realdesigns.DESIGNS:
-        if design.missing():
-            print(f"[bench] real: {design.name} not found", file=sys.stderr)
+        if design.missing() or design.skip:
+            why = design.skip or "not found"
+            print(f"[bench] real: {design.name}: {why}", file=sys.stderr)
             continue
         print(f"[bench] real: {design.name}", file=sys.stderr)
         files = prepare(design, workdir)
         mlir = os.path.join(workdir, f"real-{design.name}.mlir")
         netlist = os.path.join(workdir, f"real-{design.name}.json")
         proc = subprocess.run(
-            [sys.executable, importer, "--top", design.top, "--keep-json", netlist]
-            + ["-o", mlir]
+            [sys.executable, importer, "--keep-json", netlist, "-o", mlir]
+            + (["--library"] if design.library else ["--top", design.top])
+            + ["-D" + define for define in design.defines]
+            + ["-I" + os.path.dirname(path) for path in design.files]
             + files,
             stdout=subprocess.PIPE,
             stderr=subprocess.STDOUT,
@@ -156,8 +159,12 @@ def real(bench, passes, pipeline, emit, workdir, translate, importer, yosys):
             mlir, rows=[TRANSLATE_ROW], tool=translate, extra=["--export-verilog"]
         )
         emit_time = max(emission.time - base.parse, 0.0)
-        reads = " ".join(f"read_verilog {path};" for path in files)
-        front = f"{reads} hierarchy -check -top {design.top}; proc;"
+        options = "".join(f" -D{define}" for define in design.defines) + "".join(
+            f" -I{os.path.dirname(path)}" for path in design.files
+        )
+        reads = " ".join(f"read_verilog{options} {path};" for path in files)
+        top = f" -top {design.top}" if design.top else ""
+        front = f"{reads} hierarchy -check{top}; proc;"
         written = yosys_rows(
             yosys,
             f"{front} memory_collect; write_json {workdir}/yosys-{design.name}.json;"

@@ -71,6 +71,17 @@ def sqrt_for_yosys(text):
     return re.sub(r"\bbit\b", "bit_", text)
 
 
+def without_modules(names):
+    """A rewrite that leaves the modules `names` out of a text."""
+
+    def adapt(text):
+        for name in names:
+            text = text.replace(module_text_of(text, name), "")
+        return text
+
+    return adapt
+
+
 class Design:
     """A real design: where it is, its top and its testbench."""
 
@@ -83,10 +94,23 @@ class Design:
         watch=None,
         adapt=None,
         reference_adapted=False,
+        defines=(),
+        left_out=None,
+        skip=None,
     ):
         self.name = name
         self.files = files
+        # None for a cell library: every module is kept, each is proven
+        # alone with its default parameters.
         self.top = top
+        self.library = top is None
+        self.defines = list(defines)
+        # Modules left out of a library, with the reason.
+        self.left_out = dict(left_out or {})
+        if self.left_out:
+            adapt = without_modules(list(self.left_out))
+        # Why the whole design is left out, or None.
+        self.skip = skip
         # (file holding the testbench, its top module, extract it alone)
         self.bench = bench
         # Verilog of a watcher module added to the testbench, or None.
@@ -98,6 +122,73 @@ class Design:
 
     def missing(self):
         return [path for path in self.files if not os.path.exists(path)]
+
+    def module_names(self):
+        """The modules the design's own files declare, without those left
+        out, in their order."""
+        names = []
+        for path in self.files:
+            with open(path) as stream:
+                for match in re.finditer(
+                    r"^\s*module\s+(\\\S+|[A-Za-z_][\w$]*)", stream.read(), re.M
+                ):
+                    if match.group(1) not in self.left_out:
+                        names.append(match.group(1))
+        return names
+
+
+TWO_DRIVERS = "writes one register from two always blocks (two drivers)"
+
+
+def libraries():
+    """Yosys's cell models: simlib.v and the vendors' cells_sim.v, each as a
+    library (every module with its default parameters)."""
+    found = [
+        Design(
+            "simlib",
+            [os.path.join(YOSYS_SHARE, "simlib.v")],
+            None,
+            defines=["SIMLIB_NOCHECKS"],
+            left_out={
+                "\\$fsm": "Yosys 0.23's proc rejects it with its default "
+                "parameters (an asynchronous reset to a non-constant value)",
+                "\\$initstate": "a simulation model only: a counter that "
+                "runs through a combinational loop from its initial values "
+                "(Yosys's formal flow models the cell itself)",
+            },
+        )
+    ]
+    left_out = {
+        "coolrunner2": {
+            name: "a flip-flop on both clock edges with asynchronous controls, "
+            "which Yosys 0.23 rejects"
+            for name in ("FDDCP", "FTDCP", "FDDCPE")
+        },
+        "gatemate": {name: TWO_DRIVERS for name in ("CC_BRAM_20K", "CC_BRAM_40K")},
+        "sf2": {"SLE": TWO_DRIVERS},
+        "ecp5": {
+            "TRELLIS_IO": "its input mode drives the inout with a constant z "
+            "and reads the inout back; Yosys's netlist keeps the constant in "
+            "place of the net, so the read of what others drive is lost"
+        },
+    }
+    skip = {"ice40": "Yosys 0.23 spends more than two minutes in proc on it"}
+    vendors = sorted(
+        name
+        for name in (os.listdir(YOSYS_SHARE) if os.path.isdir(YOSYS_SHARE) else [])
+        if os.path.exists(os.path.join(YOSYS_SHARE, name, "cells_sim.v"))
+    )
+    for vendor in vendors:
+        found.append(
+            Design(
+                vendor + "-cells",
+                [os.path.join(YOSYS_SHARE, vendor, "cells_sim.v")],
+                None,
+                left_out=left_out.get(vendor),
+                skip=skip.get(vendor),
+            )
+        )
+    return found
 
 
 DESIGNS = [
@@ -126,3 +217,5 @@ DESIGNS = [
         bench=(os.path.join(SHARED, "picorv32", "testbench_ez.v"), "testbench", False),
     ),
 ]
+
+DESIGNS += libraries()

@@ -1602,8 +1602,9 @@ LogicalResult ModuleImporter::buildInstance(Cell &cell, Operation *target) {
       continue;
     }
     if (!connections->get(port.getName())) {
-      // An unconnected input reads as unknown.
-      inputs.push_back(constantX(width, cell.loc));
+      // An unconnected input floats, as in Verilog: all bits Z (which
+      // Yosys's model reads as unknown).
+      inputs.push_back(constantZ(width, cell.loc));
       continue;
     }
     auto value = input(cell, port.getName(), width);

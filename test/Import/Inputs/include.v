@@ -1,0 +1,4 @@
+`include "defs.vh"
+module inc(input [`WIDTH-1:0] a, output [`WIDTH-1:0] y);
+  assign y = a + `ONE;
+endmodule
