@@ -86,7 +86,11 @@ def yosys_rows(yosys, script, runs):
 
 def exponent(points):
     """The slope of log t over log ops (least squares), or None."""
-    points = [(math.log(n), math.log(t)) for n, t in points if n > 0 and t > 0]
+    points = [
+        (math.log(n), math.log(t))
+        for n, t in points
+        if n > 0 and t > 0 and not math.isnan(t)
+    ]
     if len(points) < 2:
         return None
     mx = statistics.mean(x for x, _ in points)
@@ -154,7 +158,11 @@ def real(bench, passes, pipeline, emit, workdir, translate, importer, yosys):
         import_time = max(imported.time - base.print, 0.0)
         steps = {}
         for label, pipe, rows, _ in passes:
-            steps[label] = bench.measure(mlir, pipe, rows).time
+            try:
+                steps[label] = bench.measure(mlir, pipe, rows).time
+            except RuntimeError:
+                # sv-trace-iverilog needs one top; a cell library has many.
+                steps[label] = float("nan")
         emission = bench.measure(
             mlir, rows=[TRANSLATE_ROW], tool=translate, extra=["--export-verilog"]
         )

@@ -96,6 +96,7 @@ class Design:
         reference_adapted=False,
         defines=(),
         left_out=None,
+        not_proven=None,
         skip=None,
     ):
         self.name = name
@@ -109,6 +110,8 @@ class Design:
         self.left_out = dict(left_out or {})
         if self.left_out:
             adapt = without_modules(list(self.left_out))
+        # Modules of a library kept but not proven, with the reason.
+        self.not_proven = dict(not_proven or {})
         # Why the whole design is left out, or None.
         self.skip = skip
         # (file holding the testbench, its top module, extract it alone)
@@ -166,11 +169,13 @@ def libraries():
         },
         "gatemate": {name: TWO_DRIVERS for name in ("CC_BRAM_20K", "CC_BRAM_40K")},
         "sf2": {"SLE": TWO_DRIVERS},
+    }
+    not_proven = {
         "ecp5": {
             "TRELLIS_IO": "its input mode drives the inout with a constant z "
             "and reads the inout back; Yosys's netlist keeps the constant in "
             "place of the net, so the read of what others drive is lost"
-        },
+        }
     }
     skip = {"ice40": "Yosys 0.23 spends more than two minutes in proc on it"}
     vendors = sorted(
@@ -185,6 +190,7 @@ def libraries():
                 [os.path.join(YOSYS_SHARE, vendor, "cells_sim.v")],
                 None,
                 left_out=left_out.get(vendor),
+                not_proven=not_proven.get(vendor),
                 skip=skip.get(vendor),
             )
         )
