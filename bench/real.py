@@ -216,7 +216,10 @@ def real(bench, passes, pipeline, emit, workdir, translate, importer, yosys):
     emit("|---|---|---|---|" + "---|" * len(labels) + "---|")
     for m in measured:
         b = m["baseline"]
-        cells = [f"{m['steps'][label] / b:.3f}" for label in labels]
+        cells = [
+            "n/a" if math.isnan(m["steps"][label]) else f"{m['steps'][label] / b:.3f}"
+            for label in labels
+        ]
         emit(
             f"| {m['name']} | {m['ops']} | {b:.4f} | {m['import'] / b:.3f} | "
             + " | ".join(cells)
