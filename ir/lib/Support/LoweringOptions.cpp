@@ -100,6 +100,27 @@ static LoweringOptions readAttribute(Attribute attr, std::string &problems) {
   return options;
 }
 
+/// Whether `op` is where its design's option problems are reported: the
+/// design itself, or an operation of the first module of its kind. Passes on
+/// modules run in parallel and MLIR orders their diagnostics by module; a
+/// fixed reporter gives the error the same place among the others in every
+/// run.
+static bool isReporter(Operation *op) {
+  ModuleOp design = getDesign(op);
+  if (!design)
+    return false;
+  Operation *top = op;
+  while (top != design.getOperation() &&
+         top->getParentOp() != design.getOperation())
+    top = top->getParentOp();
+  if (top == design.getOperation())
+    return true;
+  auto sameKind = [&](Operation &other) {
+    return other.getName() == top->getName();
+  };
+  return &*llvm::find_if(design.getBody()->getOperations(), sameKind) == top;
+}
+
 /// Reads the options of `op`'s design and reports their problems, once per
 /// design and context, as one error at the design's location: the
 /// attribute's place in the text, without the design printed under it.
@@ -108,7 +129,7 @@ static LoweringOptions readReporting(Operation *op) {
   Attribute attr = LoweringOptions::getDesignAttribute(op);
   std::string problems;
   LoweringOptions options = readAttribute(attr, problems);
-  if (problems.empty())
+  if (problems.empty() || !isReporter(op))
     return options;
   auto *dialect = design->getContext()->getLoadedDialect<hw::HWDialect>();
   if (!dialect || dialect->markOptionsReported(design, attr))
@@ -129,9 +150,14 @@ LoweringOptions LoweringOptions::readFor(Operation *op) {
 
 const LoweringOptions &LoweringOptionsCache::get(Operation *op) {
   Attribute current = LoweringOptions::getDesignAttribute(op);
-  if (valid && current == attr)
+  // Read again where the problems are reported, if this cache has not
+  // been there yet, so that a run that begins at another module still
+  // reports them.
+  if (valid && current == attr && (reporterSeen || !isReporter(op)))
     return options;
   options = LoweringOptions::readFor(op);
+  reporterSeen = reporterSeen && current == attr;
+  reporterSeen |= getDesign(op) && isReporter(op);
   attr = current;
   valid = true;
   return options;

@@ -119,6 +119,8 @@ private:
   mlir::Attribute attr;
   /// Whether `attr` and `options` hold anything yet.
   bool valid = false;
+  /// Whether `attr` was read at the operation that reports its problems.
+  bool reporterSeen = false;
   /// The options read from `attr`.
   LoweringOptions options;
 };
