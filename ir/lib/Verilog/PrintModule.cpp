@@ -1360,7 +1360,7 @@ void Printer::printArraySlice(hw::ArraySliceOp op) {
   }
   printExpr(op.getInput(), Prec::Primary);
   os << "[";
-  printExpr(op.getLowIndex());
+  printExpr(op.getLowIndex(), Prec::Embedded);
   os << " +: " << count << "]";
 }
 
@@ -1369,7 +1369,8 @@ void Printer::printIndex(Value index) {
     os << "0";
     return;
   }
-  printExpr(index);
+  // An index is read as a signed number when its expression is signed.
+  printExpr(index, Prec::Embedded);
 }
 
 void Printer::printInline(Operation *op, Prec context) {
@@ -1493,9 +1494,11 @@ void Printer::printLValue(Value value) {
       })
       .Case<sv::IndexedPartSelectInOutOp>([&](auto op) {
         printLValue(op.getInput());
-        // All of a value; a single bit has no range to select from.
+        // A single bit has no range to select from. A wider value keeps its
+        // select even at its full width: a base other than 0 moves bits
+        // out of range.
         if (hw::getBitWidth(cast<hw::InOutType>(op.getInput().getType())
-                                .getElementType()) == op.getWidth())
+                                .getElementType()) == 1)
           return;
         // A constant base is a plain number: a sized one narrower than the
         // select's own index width is a width mismatch to lint tools.
@@ -1504,7 +1507,7 @@ void Printer::printLValue(Value value) {
         if (constant && constant.getValue().isIntN(31))
           os << constant.getValue().getZExtValue();
         else
-          printExpr(op.getBase());
+          printExpr(op.getBase(), Prec::Embedded);
         os << (op.getDecrement() ? " -: " : " +: ") << op.getWidth() << "]";
       })
       .Default([&](Operation *op) { os << "/* " << op->getName() << " */"; });

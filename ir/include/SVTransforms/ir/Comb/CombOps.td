@@ -29,8 +29,11 @@ def MuxOp : CombOp<"mux", [Pure, AllTypesMatch<["trueValue", "falseValue",
   let summary = "select one of two values";
   let description = [{
     Yields `trueValue` when `cond` is 1 and `falseValue` otherwise. The values
-    may be of any hardware value type. With `bin` the multiplexer is two-state:
-    an unknown condition need not propagate.
+    may be of any hardware value type. An unknown (x or z) condition yields,
+    as Verilog's `?:`, at each bit the bit both values have there when they
+    agree and are known, and x at every other bit. With `bin` the
+    multiplexer is two-state: an unknown condition stands for 0 or 1, so the
+    result is one of the two values.
 
     ```mlir
     %m = comb.mux %c, %a, %b : i8
@@ -58,12 +61,13 @@ def MuxOp : CombOp<"mux", [Pure, AllTypesMatch<["trueValue", "falseValue",
 // Variadic operators
 //===----------------------------------------------------------------------===//
 
-class VariadicOp<string mnemonic, string summaryText>
+class VariadicOp<string mnemonic, string summaryText, string semantics>
     : CombOp<mnemonic, [Pure, SameOperandsAndResultType]> {
   let summary = summaryText;
   let description = [{
-    Combines one or more operands of one integer type. With `bin` the
-    operator is two-state.
+    Combines one or more operands of one integer type. }] # semantics # [{
+    With `bin` the operator is two-state: an unknown operand bit stands for
+    0 or 1, so a result bit that depends on it may be either, but never x.
 
     ```mlir
     %r = comb.}] # mnemonic # [{ %a, %b, %c : i8
@@ -91,17 +95,27 @@ class VariadicOp<string mnemonic, string summaryText>
   ];
 }
 
-def XorOp : VariadicOp<"xor", "bitwise exclusive or"> {
+def XorOp : VariadicOp<"xor", "bitwise exclusive or", [{
+    Each result bit is the exclusive or of the operands' bits at its
+    position; an unknown (x or z) bit among them makes it unknown, as with
+    Verilog's `^`.}]> {
   let extraClassDeclaration = [{
     /// True when this xor is a bitwise not: exactly two operands, the second
     /// an `hw.constant` whose bits are all ones.
     bool isBinaryNot();
   }];
 }
-def AndOp : VariadicOp<"and", "bitwise and">;
-def OrOp : VariadicOp<"or", "bitwise or">;
-def AddOp : VariadicOp<"add", "addition, modulo the bit width">;
-def MulOp : VariadicOp<"mul", "multiplication, modulo the bit width"> {
+def AndOp : VariadicOp<"and", "bitwise and", [{
+    Each result bit is 0 when any operand has a 0 at its position, else 1
+    when every operand has a 1 there, else unknown, as with Verilog's `&`.}]>;
+def OrOp : VariadicOp<"or", "bitwise or", [{
+    Each result bit is 1 when any operand has a 1 at its position, else 0
+    when every operand has a 0 there, else unknown, as with Verilog's `|`.}]>;
+def AddOp : VariadicOp<"add", "addition, modulo the bit width", [{
+    Yields the sum modulo 2^w for operands of w bits. An unknown (x or z)
+    bit in any operand makes every result bit unknown, as Verilog's `+`
+    does.}]>;
+def MulOp : VariadicOp<"mul", "multiplication, modulo the bit width", ""> {
   let description = [{
     Multiplies one or more operands of one integer type and keeps the low
     bits of the product, as many as the type is wide. An unknown (x or z)
@@ -350,7 +364,8 @@ def ConcatOp : CombOp<"concat", [Pure,
   let summary = "concatenate integers";
   let description = [{
     Joins one or more integers; the first operand gives the most significant
-    bits. The result is as wide as all operands together.
+    bits. The result is as wide as all operands together; unknown bits stay
+    where they are.
 
     ```mlir
     %u = comb.concat %a, %b : i8, i4   // i12, %a in bits 11 to 4
@@ -366,7 +381,7 @@ def ExtractOp : CombOp<"extract", [Pure]> {
   let summary = "extract a range of bits";
   let description = [{
     Yields the bits of `input` from `lowBit` upwards, as many as the result
-    type is wide; they must lie inside the input.
+    type is wide, unknown bits as they are; they must lie inside the input.
 
     ```mlir
     %x = comb.extract %a from 2 : (i8) -> i4   // bits 5 to 2

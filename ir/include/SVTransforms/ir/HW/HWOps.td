@@ -382,8 +382,10 @@ def ArrayGetOp : HWOp<"array_get", [Pure, HWExpression,
   let summary = "an element of an array";
   let description = [{
     Element `index` of the array, element 0 being the lowest. The index is an
-    integer of exactly ceil(log2 N) bits (`i0` for one element); the array may
-    be behind type aliases.
+    integer of exactly ceil(log2 N) bits (`i0` for one element), read as
+    unsigned; the array may be behind type aliases. An index past the last
+    element, or one with an unknown (x or z) bit, yields a value whose every
+    bit is x, as a read of a Verilog packed array does.
 
     ```mlir
     %e = hw.array_get %v[%i] : !hw.array<3xi8>, i2
@@ -401,7 +403,9 @@ def ArraySliceOp : HWOp<"array_slice", [Pure, HWExpression]> {
   let summary = "consecutive elements of an array, from a low index up";
   let description = [{
     The M elements from `lowIndex` up of an array of N elements, as an array of
-    the same element type (M <= N). The index is ceil(log2 N) bits wide.
+    the same element type (M <= N). The index is ceil(log2 N) bits wide, read
+    as unsigned. Elements past the last one of the input are x in the
+    result, and an index with an unknown (x or z) bit makes every bit x.
 
     ```mlir
     %s = hw.array_slice %v[%lo] : (!hw.array<4xi8>) -> !hw.array<2xi8>

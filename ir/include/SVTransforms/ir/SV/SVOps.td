@@ -82,7 +82,9 @@ def ArrayIndexInOutOp : SVOp<"array_index_inout", [Pure, SVExpression,
   let description = [{
     The storage of element `index` of an inout array, packed or unpacked
     (aliases looked through). The index is ceil(log2 N) bits wide, `i0` for an
-    array of one element.
+    array of one element, and read as unsigned. As in Verilog, an index past
+    the last element or with an unknown (x or z) bit reads as x at every bit
+    and writes nothing.
 
     ```mlir
     %e = sv.array_index_inout %m[%i] : !hw.inout<!hw.array<4xi8>>, i2
@@ -119,8 +121,12 @@ def IndexedPartSelectInOutOp : SVOp<"indexed_part_select_inout", [Pure,
   let summary = "the inout of `width` bits of an inout integer from `base`";
   let description = [{
     Designates bits [base +: width] of the integer behind the inout, or
-    [base -: width] with `decrement`; the width is at least 1 and at most the
-    integer's.
+    [base -: width] with `decrement` (bits base - width + 1 to base); the
+    width is at least 1 and at most the integer's, and the base is read as
+    unsigned. As in Verilog, bits of the range outside the integer read as x
+    and are not written, and a base with an unknown (x or z) bit reads as x
+    at every bit and writes nothing. On an `i1` integer, which Verilog
+    cannot select from, the select designates the bit whatever the base.
 
     ```mlir
     %p = sv.indexed_part_select_inout %r[%base : 2] : !hw.inout<i8>, i3
