@@ -90,10 +90,12 @@ class ModuleWriter:
         base = re.sub(r"[^\w]", "_", base) or "_v"
         if base[0].isdigit():
             base = "_" + base
+        # Clashes take the suffixes _0, _1, ... as svt-translate's names do,
+        # so that the proof against its Verilog pairs registers by name.
         name, k = base, 0
         while name in self.used:
-            k += 1
             name = f"{base}_{k}"
+            k += 1
         self.used.add(name)
         return name
 
@@ -373,12 +375,20 @@ class ModuleWriter:
             clock = v[1] if seg[1] else None
             enable = v[1 + seg[1]] if seg[2] else None
             label = unquote(op.props["label"]) + ": " if "label" in op.props else ""
-            body = f"{enable} |-> {prop}" if enable else prop
+            # Checked only while the enable holds: an assertion or
+            # assumption holds where the enable does not, a cover counts
+            # only where both hold. Written as a Boolean so that every
+            # reader (Yosys 0.23 takes no `|->`) reads it.
+            body = prop
+            if enable and kind == "cover":
+                body = f"({enable}) && ({prop})"
+            elif enable:
+                body = f"!({enable}) || ({prop})"
             if clock:
                 edge = re.search(r"#sv<event (\w+)>", op.props["event"]).group(1)
                 out.append(f"{pad}{label}{kind} property (@({edge} {clock}) {body});")
             else:
-                imm = f"!({enable}) || ({prop})" if enable else prop
+                imm = body
                 name = f" : {label[:-2]}" if label else ""
                 text = f"begin{name} {kind} ({imm}); end"
                 out.append(f"{pad}{text}" if procedural else f"{pad}always @* {text}")

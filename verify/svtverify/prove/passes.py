@@ -9,6 +9,7 @@ import re
 import shlex
 import shutil
 
+from ..emit import reference
 from ..emit.tools import emit, first_error, run_tool, set_lowering_options
 from .induction import prove_pair
 from .miter import vector
@@ -35,9 +36,11 @@ class Run:
         defines=(),
         assertions=True,
         legal_only=False,
+        writers=False,
     ):
         self.name = name
         self.pipeline = "builtin.module(%s)" % pipeline
+        self.writers = writers
         self.options = options
         self.defines = list(defines)
         self.assertions = assertions
@@ -53,6 +56,11 @@ class Run:
             self.emitted_options = "exprInEventControl"
         else:
             self.emitted_options = ""
+
+
+# The run that proves svt-translate's Verilog of the input equal to the
+# reference writer's: no pass, two writers of one design.
+WRITERS = "writers"
 
 
 def build_runs():
@@ -108,6 +116,7 @@ def build_runs():
         Run("hw-eliminate-inout-ports", "hw-eliminate-inout-ports"),
         Run("hw-stub-external-modules", "hw-stub-external-modules"),
         Run("pipeline +SYNTHESIS", PIPELINE, defines=["SYNTHESIS"], assertions=False),
+        Run(WRITERS, "", writers=True),
     ]
 
 
@@ -137,9 +146,79 @@ def extern_stubs(sidecar, text):
 LEGALIZED = "disallowPackedArrays,disallowClockedAssertions"
 
 
+def reference_verilog(tools, mlir_path, sv_path, run_dir):
+    """Writes the reference writer's Verilog of a design; returns None or
+    what went wrong."""
+    rc, out, err = run_tool(
+        [tools.svt_opt, mlir_path, "--mlir-print-op-generic"], 120, cwd=run_dir
+    )
+    if rc != 0:
+        return "generic printing: " + (
+            first_error(err) if rc is not None else "timed out"
+        )
+    try:
+        text = reference.emit(out)
+    except (ValueError, KeyError, IndexError, AttributeError) as e:
+        return f"reference writer: {e!r}"
+    with open(sv_path, "w") as f:
+        f.write(text)
+    return None
+
+
+def prove_writers(run, design, sidecar, run_dir, tools, args):
+    """Proves svt-translate's Verilog of the design (after.sv) equal to the
+    reference writer's (before.sv): every output bit the reference writer's
+    Verilog defines must be the same, as after a pass. A failure is an
+    emitter mismatch."""
+    os.makedirs(run_dir, exist_ok=True)
+    mlir = os.path.join(run_dir, "design.mlir")
+    with open(mlir, "w") as f:
+        f.write(set_lowering_options(design, ""))
+    before = os.path.join(run_dir, "before.sv")
+    after = os.path.join(run_dir, "after.sv")
+    problem = reference_verilog(tools, mlir, before, run_dir)
+    if problem:
+        return Result("unemitted", "", problem)
+    problem = emit(tools, mlir, after, 120)
+    if problem:
+        return Result("unemitted", "", problem)
+    for side in (before, after):
+        with open(side) as f:
+            text = f.read()
+        stubs = extern_stubs(sidecar, text)
+        if stubs:
+            with open(side, "a") as f:
+                f.write("\n// Stubs of the external modules.\n" + stubs)
+    result = prove_pair(
+        before,
+        after,
+        top=sidecar["top"],
+        defines=run.defines,
+        reset=sidecar.get("reset"),
+        clocks=[sidecar["clock"]] if sidecar.get("clock") else None,
+        depth=args.depth,
+        induction=args.induction,
+        assertions=run.assertions,
+        # The two writers name temporaries apart, which the induction cannot
+        # pair; a proof that does not close soon is left as a timeout rather
+        # than holding up the pass runs.
+        timeout=min(args.timeout, 10),
+        yosys=tools.yosys,
+        workdir=run_dir,
+    )
+    if result.status == "failed":
+        result.detail = (
+            "emitter mismatch (svt-translate against the reference writer): "
+            + result.detail
+        )
+    return result
+
+
 def prove_pass_run(run, design, sidecar, run_dir, tools, args):
     """Runs one pass on the design text, emits both sides and proves the
     pair; returns a Result."""
+    if run.writers:
+        return prove_writers(run, design, sidecar, run_dir, tools, args)
     os.makedirs(run_dir, exist_ok=True)
     paths = {
         n: os.path.join(run_dir, n)
@@ -265,10 +344,12 @@ def prove_seed(seed, runs, tools, args, work, generator):
         )
         used = "generated"
         result = prove_pass_run(run, design, sidecar, run_dir, tools, args)
+        # The writers' comparison falls back alike when either writer's
+        # Verilog is unreadable: the reference writer's has no arrays.
         if (
             result.status == "unreadable"
             and legal
-            and result.detail.startswith("before:")
+            and (result.detail.startswith("before:") or run.writers)
             and not run.name.startswith("hw-legalize-modules")
         ):
             text = legalized_design()

@@ -99,7 +99,11 @@ RUNS = [
         ["no-externs", "masked-ifdef"],
     ),
 ]
-RUN_NAMES = [r[0] for r in RUNS]
+# The run that compares the two writers on the input: the other writer's
+# Verilog of the design before any pass is simulated and the traces of the
+# chosen writer's must refine it; a difference is an emitter mismatch.
+WRITERS = "writers"
+RUN_NAMES = [r[0] for r in RUNS] + [WRITERS]
 
 
 class Equiv(Simulators):
@@ -356,6 +360,12 @@ class Equiv(Simulators):
                 result["error"] = "before: " + err
                 return self.finish(cwd, result)
 
+        if not args.no_sim and not getattr(args, "no_writers", False):
+            if not args.only or WRITERS in args.only:
+                rec = self.writers(cwd, simulate, before_ir, use_verilator)
+                if rec is not None:
+                    result["runs"][WRITERS] = rec
+
         for name, pipeline, options, legal_only, checks in RUNS:
             if args.only and name not in args.only:
                 continue
@@ -417,6 +427,45 @@ class Equiv(Simulators):
                 rec["verilator"] = True
             rec.update(status=status, detail=detail, refined=refined)
         return self.finish(cwd, result)
+
+    def writers(self, cwd, simulate, before_ir, use_verilator):
+        """The record of the writers' comparison: the other writer's Verilog
+        of the input (the reference writer's when svt-translate writes the
+        runs, svt-translate's otherwise) is simulated, and the traces of
+        before.sv must refine it under the 4-state rule of the runs (and
+        equal it on Verilator at the bits Icarus knows)."""
+        rec = {"status": "ok", "detail": "", "refined": 0, "verilator": use_verilator}
+        other = "svt-translate" if self.args.emitter == "reference" else "reference"
+        if other == "svt-translate" and not os.access(self.translate, os.X_OK):
+            # Without the emitter the reference writer stands alone.
+            return None
+        err = self.emit(cwd, "before.mlir", "before_other.sv", emitter=other)
+        if not err:
+            ir_, vr, err = simulate("before_other", before_ir, "before_other.sv")
+        if err:
+            status = "simulator" if err.startswith(SIM_FAULT) else "failed"
+            rec.update(status=status, detail=f"{other}: {err}")
+            return rec
+        # The chosen writer's Verilog of the input against the other's, as a
+        # pass's output against its input; the emitter's traces are cached.
+        status, detail, refined = self.judge(
+            simulate,
+            ir_,
+            vr,
+            "before",
+            before_ir,
+            "before.sv",
+            [],
+            (before_ir, "before_other.sv"),
+        )
+        if status == "failed" and detail.startswith(SIM_FAULT):
+            status = "simulator"
+        if status == "mismatch":
+            detail = (
+                f"emitter mismatch (svt-translate and the reference writer): {detail}"
+            )
+        rec.update(status=status, detail=detail, refined=refined)
+        return rec
 
     def finish(self, cwd, result):
         bad = (

@@ -102,8 +102,8 @@ class Simulators:
         except subprocess.TimeoutExpired:
             return -1, "", "timeout"
 
-    def emit(self, cwd, ir_path, out_path):
-        if self.args.emitter == "reference":
+    def emit(self, cwd, ir_path, out_path, emitter=None):
+        if (emitter or self.args.emitter) == "reference":
             rc, out, err = self.run(
                 [self.svt_opt, ir_path, "--mlir-print-op-generic"], cwd
             )

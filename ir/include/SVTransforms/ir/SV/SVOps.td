@@ -607,7 +607,8 @@ def CoverPropertyOp : PropertyAssertLikeOp<"cover_property"> {
   let summary = "covers a property, optionally clocked and enabled";
   let description = [{
     Records when `property` holds; the clock, enable and label are optional as
-    for `sv.assert_property`.
+    for `sv.assert_property`. With `enable` it records only the checks where
+    the enable and the property both hold.
 
     ```mlir
     sv.cover_property %p enable %en : i1
