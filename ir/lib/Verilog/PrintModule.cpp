@@ -11,6 +11,8 @@
 // conditional-compilation directive and where an inner `if` would capture an
 // outer `else`. Declarations, assignments, always blocks, instances and
 // assertions carry their location, as a trailing comment or an attribute.
+// A wire only read under one branch of a module-level `ifdef is declared and
+// assigned under that branch too.
 // The text marks where an expression may be broken (see `layoutLines`),
 // which keeps the lines to the emission options' length.
 //
@@ -82,13 +84,35 @@ public:
   /// Whether anything was reported.
   bool failed = false;
 
+  /// A branch of conditional compilation at module level: the macro and
+  /// whether the code stands where it is not defined.
+  using Guard = std::pair<Attribute, bool>;
+
 private:
+  /// The named expressions of the module body that only code in one branch
+  /// of a module-level `ifdef` reads: their wires are declared and assigned
+  /// under the same condition, so that the other branch (synthesis, when
+  /// assertions are masked) sees no wire that nothing reads.
+  DenseMap<Operation *, Guard> guardedWires;
+  /// The module body being printed.
+  Block *moduleBody = nullptr;
+
   //===--- Module structure -----------------------------------------------===//
   void printHeader(hw::HWModuleOp module);
   void printParameters(hw::HWModuleOp module);
   void printPorts(hw::HWModuleOp module);
   void printDeclarations(Block &body);
   void printDeclaration(Operation *op);
+  /// Finds the named expressions of the module body `body` that only
+  /// conditionally compiled code reads (see `Guard`).
+  void findGuardedWires(Block &body);
+  /// The guard `op`'s use of a value stands under, as seen from the module
+  /// body; `visiting` holds the inlined expressions on the way.
+  std::optional<Guard> getUseGuard(Operation *user, Block &body,
+                                   SmallPtrSetImpl<Operation *> &visiting);
+  /// Opens or closes conditional compilation so that what follows stands
+  /// under `guard` (none: unconditionally).
+  void switchGuard(std::optional<Guard> &current, std::optional<Guard> guard);
   void printOutputs(hw::HWModuleOp module, hw::OutputOp output);
 
   //===--- Statements -----------------------------------------------------===//
@@ -191,8 +215,12 @@ private:
 void Printer::printModule(hw::HWModuleOp module) {
   printHeader(module);
   level = 1;
-  printDeclarations(*module.getBodyBlock());
-  printBlock(*module.getBodyBlock());
+  moduleBody = module.getBodyBlock();
+  findGuardedWires(*moduleBody);
+  printDeclarations(*moduleBody);
+  printBlock(*moduleBody);
+  moduleBody = nullptr;
+  guardedWires.clear();
   level = 0;
   os << "endmodule\n";
 }
@@ -308,16 +336,141 @@ void Printer::printPorts(hw::HWModuleOp module) {
 
 void Printer::printDeclarations(Block &body) {
   bool any = false;
+  SmallVector<Operation *> guarded;
   body.walk<WalkOrder::PreOrder>([&](Operation *op) {
     for (Value result : op->getResults())
       if (!lookupName(result).empty()) {
-        printDeclaration(op);
+        if (guardedWires.count(op))
+          guarded.push_back(op);
+        else
+          printDeclaration(op);
         any = true;
         return;
       }
   });
+  // The guarded wires after the others, one conditional block per guard.
+  std::optional<Guard> current;
+  SmallVector<Guard> order;
+  for (Operation *op : guarded)
+    if (!llvm::is_contained(order, guardedWires.lookup(op)))
+      order.push_back(guardedWires.lookup(op));
+  for (const Guard &guard : order) {
+    switchGuard(current, guard);
+    for (Operation *op : guarded)
+      if (guardedWires.lookup(op) == guard)
+        printDeclaration(op);
+  }
+  switchGuard(current, std::nullopt);
   if (any)
     os << "\n";
+}
+
+void Printer::switchGuard(std::optional<Guard> &current,
+                          std::optional<Guard> guard) {
+  if (current == guard)
+    return;
+  if (current) {
+    --level;
+    indent() << "`endif // "
+             << getMacroName(cast<sv::MacroIdentAttr>(current->first)) << "\n";
+  }
+  current = guard;
+  if (!current)
+    return;
+  indent() << (current->second ? "`ifndef " : "`ifdef ")
+           << getMacroName(cast<sv::MacroIdentAttr>(current->first)) << "\n";
+  ++level;
+}
+
+/// The meet of two guards in `findGuardedWires`: a null macro stands for a
+/// use that may still stand under any guard.
+static std::optional<Printer::Guard>
+meetGuards(std::optional<Printer::Guard> a, std::optional<Printer::Guard> b) {
+  if (!a || !b)
+    return std::nullopt;
+  if (!a->first)
+    return b;
+  if (!b->first || *a == *b)
+    return a;
+  return std::nullopt;
+}
+
+std::optional<Printer::Guard>
+Printer::getUseGuard(Operation *user, Block &body,
+                     SmallPtrSetImpl<Operation *> &visiting) {
+  Operation *top = body.findAncestorOpInBlock(*user);
+  if (!top)
+    return std::nullopt;
+  if (top != user) {
+    auto ifdef = dyn_cast<sv::IfDefOp>(top);
+    if (!ifdef)
+      return std::nullopt;
+    bool inElse = ifdef.getElseRegion().isAncestor(user->getParentRegion());
+    return Guard(ifdef.getCond(), inElse);
+  }
+  auto found = guardedWires.find(user);
+  if (found != guardedWires.end())
+    return found->second;
+  // An expression printed at its uses is read where they stand.
+  if (!sv::isExpression(user) || user->getNumResults() != 1 ||
+      !lookupName(user->getResult(0)).empty() || !visiting.insert(user).second)
+    return std::nullopt;
+  std::optional<Guard> guard = Guard();
+  for (Operation *next : user->getResult(0).getUsers())
+    guard = meetGuards(guard, getUseGuard(next, body, visiting));
+  return guard;
+}
+
+void Printer::findGuardedWires(Block &body) {
+  // Every named expression of the body starts under any guard (a null
+  // macro); one whose uses stand under different guards, or under none, is
+  // declared unconditionally. Repeated until nothing changes.
+  SmallVector<Operation *> candidates;
+  for (Operation &op : body)
+    if (sv::isExpression(&op) && op.getNumResults() == 1 &&
+        !lookupName(op.getResult(0)).empty() && !op.getResult(0).use_empty()) {
+      candidates.push_back(&op);
+      guardedWires[&op] = Guard();
+    }
+  bool changed = true;
+  while (changed) {
+    changed = false;
+    for (Operation *op : candidates) {
+      auto found = guardedWires.find(op);
+      if (found == guardedWires.end())
+        continue;
+      std::optional<Guard> guard = Guard();
+      for (Operation *user : op->getResult(0).getUsers()) {
+        SmallPtrSet<Operation *, 8> visiting;
+        guard = meetGuards(guard, getUseGuard(user, body, visiting));
+        if (!guard)
+          break;
+      }
+      if (!guard) {
+        guardedWires.erase(found);
+        changed = true;
+      } else if (*guard != found->second) {
+        found->second = *guard;
+        changed = true;
+      }
+    }
+  }
+  // What only other undecided wires read stays unconditional.
+  for (Operation *op : candidates) {
+    auto found = guardedWires.find(op);
+    if (found != guardedWires.end() && !found->second.first)
+      guardedWires.erase(found);
+  }
+  // What a module-level `ifdef holds is only seen inside it: its
+  // declarations stand under the same condition.
+  for (auto ifdef : body.getOps<sv::IfDefOp>())
+    for (auto [index, region] : llvm::enumerate(ifdef->getRegions()))
+      region.walk([&, index = index](Operation *op) {
+        if (llvm::any_of(op->getResults(), [&](Value result) {
+              return !lookupName(result).empty();
+            }))
+          guardedWires[op] = Guard(ifdef.getCond(), index == 1);
+      });
 }
 
 /// True unless every use of the integer `value` selects bits of it and some
@@ -419,9 +572,19 @@ SmallVector<Operation *> Printer::getPrintedOps(Block *block) {
 }
 
 void Printer::printBlock(Block &block) {
-  for (Operation &op : block)
-    if (printsStatement(&op))
-      printStatement(&op);
+  std::optional<Guard> current;
+  for (Operation &op : block) {
+    if (!printsStatement(&op))
+      continue;
+    if (&block == moduleBody) {
+      auto found = guardedWires.find(&op);
+      switchGuard(current, found == guardedWires.end()
+                               ? std::nullopt
+                               : std::optional<Guard>(found->second));
+    }
+    printStatement(&op);
+  }
+  switchGuard(current, std::nullopt);
 }
 
 /// True when `op` is an `if` whose last nested `if` has no `else`, so that an
