@@ -4,7 +4,7 @@ N and 10N designs against the parse time of the same input.
 The benchmark designs hold generated modules and emission options that only
 the passes act on, so the emitted input is the design without its options,
 after hw-generator-callout (both schemas, "echo" as the generator) and
-hw-stub-external-modules. svt-translate's -mlir-timing row of the
+hw-stub-external-modules. svt-translate's -mlir-timing row "Translate" of the
 translation covers parsing and emission; the emission time is that row less
 the median parse time svt-opt reports for the same file.
 """
@@ -18,7 +18,7 @@ PREPARE = (
     "hw-generator-callout{schema-name=ram_gen generator-executable=echo},"
     "hw-stub-external-modules)"
 )
-ROW = "Print the design as SystemVerilog"
+ROW = "Translate"
 RATIO = 1.0
 SCALING = 11.0
 

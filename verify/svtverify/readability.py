@@ -26,7 +26,7 @@ import tempfile
 from collections import Counter
 from concurrent.futures import ThreadPoolExecutor
 
-DECLARATION = re.compile(r"^  (?:wire|logic|struct)\b", re.M)
+DECLARATION = re.compile(r"^  (?:  )?(?:wire|logic|struct)\b", re.M)
 GENERATED = re.compile(r"^_GEN(?:_\d+)?$")
 PIPELINE = (
     "builtin.module(hw-stub-external-modules,"
