@@ -109,16 +109,13 @@ static bool isReporter(Operation *op) {
   ModuleOp design = getDesign(op);
   if (!design)
     return false;
-  Operation *top = op;
-  while (top != design.getOperation() &&
-         top->getParentOp() != design.getOperation())
-    top = top->getParentOp();
-  if (top == design.getOperation())
+  if (op == design.getOperation())
     return true;
-  auto sameKind = [&](Operation &other) {
-    return other.getName() == top->getName();
-  };
-  return &*llvm::find_if(design.getBody()->getOperations(), sameKind) == top;
+  Operation *top = design.getBody()->findAncestorOpInBlock(*op);
+  for (Operation &candidate : *design.getBody())
+    if (candidate.getName() == top->getName())
+      return &candidate == top;
+  return false;
 }
 
 /// Reads the options of `op`'s design and reports their problems, once per
